@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/userfolder.h"
 #include "reports/engine/report.h"
+#include "shell/hintbar.h"
 #include "stats/statsfile.h"
 #include "testsupport.h"
 
@@ -32,7 +33,7 @@ struct StartedForm {
   int previews = 0;
 
   explicit StartedForm(const QString& savedTestFile = QString(), bool versionCheck = false) {
-    app::Services services;
+    shell::Services services;
     services.dialogs = &dialogs;
     services.clock = &clock;
     services.random = &random;

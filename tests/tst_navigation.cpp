@@ -125,26 +125,26 @@ void TestNavigation::hintBarTwoMessages() {
   TForm1& form = *started.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QVERIFY(form.Timer15->isActive());  // runs from the start
-  QVERIFY(form.hintbutton->isHidden());
+  QVERIFY(form.hintBar->Timer15->isActive());  // runs from the start
+  QVERIFY(form.hintBar->hintbutton->isHidden());
 
   form.ShowHintBar("first");
-  QVERIFY(form.hintbutton->isVisible());
+  QVERIFY(form.hintBar->hintbutton->isVisible());
   QTest::qWait(50);
   form.ShowHintBar("second");
-  QCOMPARE(form.hintbutton->text(), QStringLiteral("second"));
+  QCOMPARE(form.hintBar->hintbutton->text(), QStringLiteral("second"));
   QCOMPARE(form.state().lastMessage, QStringLiteral("second"));
   // The five seconds start again with the second message.
-  QVERIFY(form.Timer15->isActive());
-  QVERIFY(form.Timer15->remainingTime() > 4000);
+  QVERIFY(form.hintBar->Timer15->isActive());
+  QVERIFY(form.hintBar->Timer15->remainingTime() > 4000);
   // The slide in ends with the bar in its place above the panel.
-  QTRY_COMPARE(form.hintbutton->geometry(),
+  QTRY_COMPARE(form.hintBar->hintbutton->geometry(),
                QRect(form.mainpanel->pos() + QPoint(0, -25), QSize(930, 27)));
 
   // A tick hides the bar and leaves the timer running.
-  form.Timer15Timer();
-  QTRY_VERIFY(form.hintbutton->isHidden());
-  QVERIFY(form.Timer15->isActive());
+  form.hintBar->Timer15Timer();
+  QTRY_VERIFY(form.hintBar->hintbutton->isHidden());
+  QVERIFY(form.hintBar->Timer15->isActive());
 }
 
 void TestNavigation::lastMessageShownAgain() {
@@ -152,8 +152,8 @@ void TestNavigation::lastMessageShownAgain() {
   TForm1& form = *started.form;
   form.show();
   QTest::mouseClick(form.toastagainbutton, Qt::LeftButton);
-  QCOMPARE(form.hintbutton->text(), QStringLiteral("Roadquiz 2015"));
-  QVERIFY(form.hintbutton->isVisible());
+  QCOMPARE(form.hintBar->hintbutton->text(), QStringLiteral("Roadquiz 2015"));
+  QVERIFY(form.hintBar->hintbutton->isVisible());
 }
 
 void TestNavigation::dockItems_data() {

@@ -163,7 +163,7 @@ void TestReports::rememberOnlyTheExtraText() {
   QCOMPARE(remembered("nazwisko"), QString());
   QCOMPARE(remembered("dodatkowytekst"), QStringLiteral("Week 3, dont give up"));
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet5);
-  QCOMPARE(form.hintbutton->text(), slot(153));
+  QCOMPARE(form.hintBar->hintbutton->text(), slot(153));
 }
 
 void TestReports::clearingKeepsTheKey() {

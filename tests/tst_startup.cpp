@@ -59,7 +59,7 @@ void TestStartup::firstStart() {
   QVERIFY(QString::fromUtf8(user.readFile("settingsuk.ini")).contains("[jezyk]"));
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
   QVERIFY(form.leftpanel->isHidden());
-  QVERIFY(form.hintbutton->isHidden());
+  QVERIFY(form.hintBar->hintbutton->isHidden());
   QCOMPARE(form.Label7->text(), QStringLiteral("Roadquiz 2015"));
   QCOMPARE(form.Label4->text(), QStringLiteral("v. 2015.1"));
   QCOMPARE(form.state().lastMessage, QStringLiteral("Roadquiz 2015"));
@@ -142,7 +142,7 @@ void TestStartup::resizeCentresThePanel() {
   // 1401 / 2 - 1089 / 2 = 156, 901 / 2 - 650 / 2 = 125.5, which rounds to the even 126.
   const QPoint panel = form.mainpanel->pos();
   QCOMPARE(panel, QPoint(156, 126));
-  QCOMPARE(form.hintbutton->pos(), panel + QPoint(0, -25));
+  QCOMPARE(form.hintBar->hintbutton->pos(), panel + QPoint(0, -25));
   QCOMPARE(form.closebutton->pos(), panel + QPoint(1070, -20));
   QCOMPARE(form.minimizebutton->pos(), panel + QPoint(1050, -20));
   QCOMPARE(form.toastagainbutton->pos(), panel + QPoint(1030, -20));

@@ -1,5 +1,5 @@
 #include "app/auxwindows.h"
-#include "app/uikit.h"
+#include "shell/uikit.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "app/auxtexts.h"
-#include "app/pictures.h"
 #include "controls/roundbutton.h"
+#include "shell/pictures.h"
 
 TForm2::TForm2(const QString& programFolder, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
@@ -60,8 +60,8 @@ void centreOnScreen(QWidget* window) {
 }
 
 controls::RoundButton* okButton(QWidget* parent, const QRect& geometry) {
-  return app::roundButton(parent, QStringLiteral("AdvSmoothButton1"), QStringLiteral("OK"),
-                          geometry);
+  return shell::roundButton(parent, QStringLiteral("AdvSmoothButton1"), QStringLiteral("OK"),
+                            geometry);
 }
 
 void fillBackground(QWidget* widget, const QColor& colour) {
@@ -90,7 +90,7 @@ Taboutform::Taboutform(const QString& programFolder, QWidget* parent) : QDialog(
   Image2->setGeometry(440, 50, 225, 257);
   Image2->setAlignment(Qt::AlignCenter);
   Image2->setPixmap(
-      app::scaledPicture(programFolder + QStringLiteral("/data/logo.png"), QSize(200, 200)));
+      shell::scaledPicture(programFolder + QStringLiteral("/data/logo.png"), QSize(200, 200)));
   Image2->setAccessibleName(QStringLiteral("Roadquiz 2015 logo"));
 
   Memo1 = new QPlainTextEdit(this);
@@ -132,7 +132,7 @@ Thelpform::Thelpform(std::function<QString()> currentLanguage, QWidget* parent)
   setObjectName(QStringLiteral("helpform"));
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(442, 396);
-  fillBackground(this, app::kSkyBlue);
+  fillBackground(this, shell::kSkyBlue);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -223,7 +223,7 @@ Tarrowform::Tarrowform(const QString& programFolder, std::function<QString()> cu
       currentLanguage_(std::move(currentLanguage)) {
   setObjectName(QStringLiteral("arrowform"));
   setFixedSize(619, 339);
-  fillBackground(this, app::kSkyBlue);
+  fillBackground(this, shell::kSkyBlue);
 
   QFont tahoma(QStringLiteral("Tahoma"));
   tahoma.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
@@ -240,7 +240,7 @@ Tarrowform::Tarrowform(const QString& programFolder, std::function<QString()> cu
   Image2->setGeometry(168, 88, 257, 161);
   Image2->setAlignment(Qt::AlignCenter);
   Image2->setPixmap(
-      app::scaledPicture(programFolder + QStringLiteral("/data/arrowkeys.png"), QSize(257, 161)));
+      shell::scaledPicture(programFolder + QStringLiteral("/data/arrowkeys.png"), QSize(257, 161)));
   Image2->setAccessibleName(QStringLiteral("Arrow keys"));
   Image2->setAccessibleDescription(
       QStringLiteral("The left arrow key shows the previous question, the right arrow key the "

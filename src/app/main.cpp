@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
 
   platform::SystemClock clock;
   platform::Random random;
-  app::Services services;
+  shell::Services services;
   services.dialogs = &dialogs;
   services.clock = &clock;
   services.random = &random;

@@ -12,12 +12,12 @@
 
 #include "app/auxwindows.h"
 #include "app/tform1.h"
-#include "app/uikit.h"
 #include "controls/rotarymenu.h"
 #include "controls/roundbutton.h"
 #include "controls/smoothlistbox.h"
 #include "controls/verticaldock.h"
 #include "reference/links.h"
+#include "shell/uikit.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void TForm1::buildLeftPanel() {
   for (const auto& [member, name] : switches) {
     *member = new controls::RoundButton(leftpanel);
     (*member)->setObjectName(QLatin1String(name));
-    (*member)->setColor(app::kSkyBlue);
+    (*member)->setColor(shell::kSkyBlue);
     (*member)->hide();
   }
   connect(AdvSmoothButton31, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton31Click);
@@ -94,7 +94,7 @@ void TForm1::buildLeftPanel() {
 void TForm1::ResetLeftPanelColours() {
   for (controls::RoundButton* button : {AdvSmoothButton31, AdvSmoothButton37, AdvSmoothButton38,
                                         AdvSmoothButton39, AdvSmoothButton40, AdvSmoothButton79}) {
-    button->setColor(app::kSkyBlue);
+    button->setColor(shell::kSkyBlue);
   }
 }
 
@@ -113,19 +113,19 @@ void TForm1::showLeftPanel() {
 void TForm1::showStartPage() {
   PageControl1->setCurrentWidget(TabSheet1);
   ResetLeftPanelColours();
-  menubutton->setColor(app::kLightYellow);
+  menubutton->setColor(shell::kLightYellow);
 }
 
 void TForm1::AdvSmoothButton37Click() {
   PageControl1->setCurrentWidget(TabSheet5);
   ResetLeftPanelColours();
-  AdvSmoothButton37->setColor(app::kLightYellow);
+  AdvSmoothButton37->setColor(shell::kLightYellow);
 }
 
 void TForm1::AdvSmoothButton40Click() {
   PageControl1->setCurrentWidget(TabSheet7);
   ResetLeftPanelColours();
-  AdvSmoothButton40->setColor(app::kLightYellow);
+  AdvSmoothButton40->setColor(shell::kLightYellow);
 }
 
 void TForm1::menubuttonClick() {

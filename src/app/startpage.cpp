@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/pictures.h"
 #include "app/tform1.h"
 #include "controls/roundbutton.h"
+#include "shell/pictures.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void TForm1::buildStartPage() {
   titleRow->setSpacing(20);
   auto* logo = new QLabel(TabSheet1);
   logo->setObjectName(QStringLiteral("logoimage"));
-  logo->setPixmap(app::scaledPicture(data + QStringLiteral("logo.png"), QSize(92, 92)));
+  logo->setPixmap(shell::scaledPicture(data + QStringLiteral("logo.png"), QSize(92, 92)));
   logo->setAccessibleName(QStringLiteral("Roadquiz 2015 logo"));
   titleRow->addWidget(logo, 0, Qt::AlignTop);
   auto* titleText = new QVBoxLayout;

@@ -1,12 +1,11 @@
 #include "app/tform1.h"
 
-#include "app/uikit.h"
+#include "shell/uikit.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QPropertyAnimation>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -14,6 +13,7 @@
 #include "bank/categories.h"
 #include "controls/roundbutton.h"
 #include "platform/userfolder.h"
+#include "shell/hintbar.h"
 
 namespace {
 
@@ -25,13 +25,17 @@ int roundHalfEven(double value) {
 
 }  // namespace
 
-TForm1::TForm1(const app::Services& services, QWidget* parent)
-    : QWidget(parent), services_(services), userIni_(*services.dialogs) {
+TForm1::TForm1(const shell::Services& services, QWidget* parent)
+    : QWidget(parent),
+      shell_(new shell::Shell(services, this)),
+      services_(shell_->services()),
+      state_(shell_->state()),
+      texts_(shell_->texts()),
+      userIni_(shell_->userIni()) {
   setObjectName(QStringLiteral("Form1"));
   buildMainWindow();
   buildStartPage();
   buildLeftPanel();
-  buildHintBar();
   buildTestPage();
   buildLearningPage();
   buildArchivePage();
@@ -50,21 +54,21 @@ TForm1::TForm1(const app::Services& services, QWidget* parent)
 TForm1::~TForm1() = default;
 
 QString TForm1::programFolder() const {
-  return QDir::currentPath();
+  return shell_->programFolder();
 }
 
 QString TForm1::ReadUserIni(const QString& fileName, const QString& section, const QString& key,
                             const QString& defaultValue) const {
-  return userIni_.ReadUserIni(fileName, section, key, defaultValue);
+  return shell_->ReadUserIni(fileName, section, key, defaultValue);
 }
 
 bool TForm1::WriteUserIni(const QString& fileName, const QString& section, const QString& key,
                           const QString& value) {
-  return userIni_.WriteUserIni(fileName, section, key, value);
+  return shell_->WriteUserIni(fileName, section, key, value);
 }
 
 void TForm1::showError(const QString& text) {
-  dialogs().error(texts_.s(1).isEmpty() ? QStringLiteral("Roadquiz 2015") : texts_.s(1), text);
+  shell_->showError(text);
 }
 
 void TForm1::buildMainWindow() {
@@ -140,14 +144,9 @@ void TForm1::buildMainWindow() {
   connect(minimizebutton, &QAbstractButton::clicked, this, &TForm1::minimizebuttonClick);
   connect(closebutton, &QAbstractButton::clicked, this, &TForm1::closebuttonClick);
 
-  hintbutton = new controls::RoundButton(this);
-  hintbutton->setObjectName(QStringLiteral("hintbutton"));
-  hintbutton->setColor(Qt::black);
-  hintbutton->resize(930, 27);
-  hintbutton->setFocusPolicy(Qt::NoFocus);
-  QPalette hintPalette = hintbutton->palette();
-  hintPalette.setColor(QPalette::ButtonText, Qt::white);
-  hintbutton->setPalette(hintPalette);
+  hintBar = new shell::HintBar(this);
+  shell_->setHintBar(hintBar);
+  connect(toastagainbutton, &QAbstractButton::clicked, this, &TForm1::toastagainbuttonClick);
 
   auto languageButton = [this](const char* name, const QString& hint, const QString& badge) {
     auto* button = new controls::RoundButton(this);
@@ -179,7 +178,7 @@ void TForm1::FormCreate() {
   ApplyLanguageTexts(state_.currentLanguage);
   state_.learningPage = false;  // 3
   state_.updatesAvailable = false;
-  hintbutton->hide();            // 4
+  hintBar->hintbutton->hide();   // 4
   state_.reportName.clear();     // 5
   for (int i = 0; i < 6; ++i) {  // 6
     state_.answerMarks[i] = false;
@@ -221,8 +220,8 @@ void TForm1::FormCreate() {
   state_.mayAdd = true;
   state_.collecting = true;
   state_.testRunning = false;
-  AdvSmoothButton31->setColor(app::kLightYellow);  // 21
-  startVersionCheck();                             // 22
+  AdvSmoothButton31->setColor(shell::kLightYellow);  // 21
+  startVersionCheck();                               // 22
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -239,15 +238,7 @@ void TForm1::FormResize() {
   toastagainbutton->move(left + 1030, top - 20);
   minimizebutton->move(left + 1050, top - 20);
   closebutton->move(left + 1070, top - 20);
-  // A slide under way ends at once: the bar belongs to the panel's new place.
-  hintHomeTop_ = top - 25;
-  if (hintAnimation_->state() == QAbstractAnimation::Running) {
-    const bool slidingOut = hintAnimation_->endValue().toRect().height() == 0;
-    hintAnimation_->stop();
-    if (slidingOut)
-      hintbutton->hide();
-  }
-  hintbutton->setGeometry(left, hintHomeTop_, hintbutton->width(), 27);
+  hintBar->placeAbove(left, top);
   englishbtn->move(left + 1090, top);
   deutschbtn->move(left + 1090, top + 40);
   polskibtn->move(left + 1090, top + 80);
@@ -262,6 +253,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormCloseQuery() {
   storeRevisionList();
+}
+
+void TForm1::toastagainbuttonClick() {
+  shell_->ShowHintBar(state_.lastMessage);
 }
 
 void TForm1::minimizebuttonClick() {

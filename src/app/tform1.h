@@ -7,12 +7,13 @@
 
 #include <array>
 
-#include "app/globalstate.h"
-#include "app/services.h"
 #include "archive/archivelogic.h"
 #include "i18n/textcatalogue.h"
 #include "mocktest/testlogic.h"
 #include "platform/userini.h"
+#include "shell/globalstate.h"
+#include "shell/services.h"
+#include "shell/shell.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +26,6 @@ class QAction;
 class QPlainTextEdit;
 class QProgressBar;
 class QSpinBox;
-class QPropertyAnimation;
 class QTimer;
 
 namespace controls {
@@ -46,6 +46,10 @@ class Report;
 }
 class QPieSeries;
 
+namespace shell {
+class HintBar;
+}
+
 class TForm2;
 class Taboutform;
 class Thelpform;
@@ -58,13 +62,13 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(const app::Services& services, QWidget* parent = nullptr);
+  explicit TForm1(const shell::Services& services, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The creation sequence; main() calls it right after construction.
   void FormCreate();
 
-  app::GlobalState& state() { return state_; }
+  shell::GlobalState& state() { return state_; }
   const mocktest::TestSlots& testSlots() const { return testSlots_; }
   const i18n::TextCatalogue& texts() const { return texts_; }
   platform::Dialogs& dialogs() { return *services_.dialogs; }
@@ -123,7 +127,7 @@ class TForm1 : public QWidget {
   controls::RoundButton* minimizebutton = nullptr;
   controls::RoundButton* closebutton = nullptr;
   controls::RoundButton* toastagainbutton = nullptr;
-  controls::RoundButton* hintbutton = nullptr;
+  shell::HintBar* hintBar = nullptr;
   controls::RoundButton* englishbtn = nullptr;
   controls::RoundButton* polskibtn = nullptr;
   controls::RoundButton* deutschbtn = nullptr;
@@ -140,8 +144,7 @@ class TForm1 : public QWidget {
   controls::RoundButton* AdvSmoothButton79 = nullptr;
   controls::RoundButton* menubutton = nullptr;  // start page
 
-  // Hint bar timer, and the one-shot repaint after opening a test from the command line.
-  QTimer* Timer15 = nullptr;
+  // The one-shot repaint after opening a test from the command line.
   QTimer* Timer16 = nullptr;
 
   // Learning page.
@@ -406,10 +409,8 @@ class TForm1 : public QWidget {
   void UpdatesListWebBrowserDocumentComplete();
   void pobierzbtnClick();
 
-  // Hint bar: one short message at a time, hidden again after five seconds.
-  void ShowHintBar(const QString& text);
+  void ShowHintBar(const QString& text) { shell_->ShowHintBar(text); }
   void toastagainbuttonClick();
-  void Timer15Timer();
   void Timer16Timer();
 
  protected:
@@ -422,7 +423,6 @@ class TForm1 : public QWidget {
   void buildMainWindow();
   void buildStartPage();
   void buildLeftPanel();
-  void buildHintBar();
   void buildTestPage();
   void buildLearningPage();
   void buildRevisionPanel();
@@ -439,7 +439,6 @@ class TForm1 : public QWidget {
   void buildReferencePages();
   void buildReportPage();
   void runPreview(reports::engine::Report& report);
-  void slideHintBarLeft();
   void buildUpdatePage();
   QWebEngineView* webView(QWebEngineView*& view, QWidget* tab, const char* name);
   void buildModuleStrings();
@@ -458,7 +457,6 @@ class TForm1 : public QWidget {
   // Returns true when the key was used and must go no further.
   bool FormKeyUp(QKeyEvent* event);
   bool eventFilterLearning(QObject* watched, QEvent* event);
-  void slideHintBar(bool in);
   void FormResize();
   void FormCloseQuery();
   void switchLanguage(const QString& code);
@@ -477,12 +475,11 @@ class TForm1 : public QWidget {
   void refreshStars(const QString& code);            // statistics: recent-result stars
   void exportLearningQuestion();                     // reports: the question on screen
 
-  app::Services services_;
-  app::GlobalState state_;
-  i18n::TextCatalogue texts_;
-  platform::UserIni userIni_;
-  QPropertyAnimation* hintAnimation_ = nullptr;
-  int hintHomeTop_ = 0;  // where the hint bar rests, set on every resize
+  shell::Shell* shell_;
+  const shell::Services& services_;
+  shell::GlobalState& state_;
+  i18n::TextCatalogue& texts_;
+  platform::UserIni& userIni_;
   // Mock test: the 50 slots of the test on screen and its clock.
   mocktest::TestSlots testSlots_{};
   mocktest::TestClock testClock_;

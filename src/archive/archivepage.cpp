@@ -9,12 +9,12 @@
 #include <QTimer>
 
 #include "app/tform1.h"
-#include "app/uikit.h"
 #include "archive/archivelogic.h"
 #include "archive/archivetexts.h"
 #include "controls/roundbutton.h"
 #include "controls/smoothlistbox.h"
 #include "platform/userfolder.h"
+#include "shell/uikit.h"
 
 namespace {
 
@@ -91,22 +91,25 @@ void TForm1::buildArchivePage() {
   Label15->setBuddy(dziencombo);
   for (QComboBox* combo : {rokcombo, miesiaccombo, dziencombo})
     combo->setFont(plain);
-  sortujbtn = app::roundButton(GroupBox3, QStringLiteral("sortujbtn"), QStringLiteral("sortuj"),
-                               QRect(294, 100, 124, 36));
+  sortujbtn = shell::roundButton(GroupBox3, QStringLiteral("sortujbtn"), QStringLiteral("sortuj"),
+                                 QRect(294, 100, 124, 36));
   sortujbtn->setFont(buttonFont);
   connect(sortujbtn, &QAbstractButton::clicked, this, &TForm1::sortujbtnClick);
 
-  AdvSmoothButton91 = app::roundButton(page, QStringLiteral("AdvSmoothButton91"),
-                                       QStringLiteral("od najnowszych"), QRect(496, 172, 210, 40));
-  AdvSmoothButton92 = app::roundButton(page, QStringLiteral("AdvSmoothButton92"),
-                                       QStringLiteral("od najstarszych"), QRect(718, 172, 210, 40));
+  AdvSmoothButton91 =
+      shell::roundButton(page, QStringLiteral("AdvSmoothButton91"),
+                         QStringLiteral("od najnowszych"), QRect(496, 172, 210, 40));
+  AdvSmoothButton92 =
+      shell::roundButton(page, QStringLiteral("AdvSmoothButton92"),
+                         QStringLiteral("od najstarszych"), QRect(718, 172, 210, 40));
   AdvSmoothButton84 =
-      app::roundButton(page, QStringLiteral("AdvSmoothButton84"),
-                       QStringLiteral("dzisiejsze testy"), QRect(496, 220, 210, 40));
-  AdvSmoothButton95 = app::roundButton(page, QStringLiteral("AdvSmoothButton95"),
-                                       QStringLiteral("wszystkie testy"), QRect(718, 220, 210, 40));
-  AdvSmoothButton90 = app::roundButton(page, QStringLiteral("AdvSmoothButton90"),
-                                       QStringLiteral("statystyki"), QRect(496, 268, 432, 40));
+      shell::roundButton(page, QStringLiteral("AdvSmoothButton84"),
+                         QStringLiteral("dzisiejsze testy"), QRect(496, 220, 210, 40));
+  AdvSmoothButton95 =
+      shell::roundButton(page, QStringLiteral("AdvSmoothButton95"),
+                         QStringLiteral("wszystkie testy"), QRect(718, 220, 210, 40));
+  AdvSmoothButton90 = shell::roundButton(page, QStringLiteral("AdvSmoothButton90"),
+                                         QStringLiteral("statystyki"), QRect(496, 268, 432, 40));
   for (controls::RoundButton* button : {AdvSmoothButton91, AdvSmoothButton92, AdvSmoothButton84,
                                         AdvSmoothButton95, AdvSmoothButton90}) {
     button->setFont(buttonFont);
@@ -140,10 +143,10 @@ void TForm1::buildArchivePage() {
   scoreFont.setPointSize(11);
   Label19->setFont(scoreFont);
   AdvSmoothButton93 =
-      app::roundButton(Panel3, QStringLiteral("AdvSmoothButton93"),
-                       QString::fromUtf8("Otwórz test/Pokaż raport"), QRect(14, 120, 250, 44));
-  AdvSmoothButton94 = app::roundButton(Panel3, QStringLiteral("AdvSmoothButton94"),
-                                       QStringLiteral("Zapisz test"), QRect(276, 120, 142, 44));
+      shell::roundButton(Panel3, QStringLiteral("AdvSmoothButton93"),
+                         QString::fromUtf8("Otwórz test/Pokaż raport"), QRect(14, 120, 250, 44));
+  AdvSmoothButton94 = shell::roundButton(Panel3, QStringLiteral("AdvSmoothButton94"),
+                                         QStringLiteral("Zapisz test"), QRect(276, 120, 142, 44));
   AdvSmoothButton93->setFont(buttonFont);
   AdvSmoothButton94->setFont(buttonFont);
   connect(AdvSmoothButton93, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton93Click);

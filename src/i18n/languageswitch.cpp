@@ -6,13 +6,13 @@
 #include <QPlainTextEdit>
 
 #include "app/tform1.h"
-#include "app/uikit.h"
 #include "controls/onoffslider.h"
 #include "controls/rotarymenu.h"
 #include "controls/roundbutton.h"
 #include "controls/smoothlistbox.h"
 #include "controls/verticaldock.h"
 #include "i18n/resultline.h"
+#include "shell/uikit.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
       {englishbtn, "en"}, {polskibtn, "pl"}, {deutschbtn, "de"}};
   for (const auto& [button, buttonCode] : languageButtons) {
     const bool isCurrent = current == QLatin1String(buttonCode);
-    button->setColor(isCurrent ? app::kLightYellow : app::kSkyBlue);
+    button->setColor(isCurrent ? shell::kLightYellow : shell::kSkyBlue);
     QFont font = button->font();
     font.setBold(isCurrent);
     button->setFont(font);

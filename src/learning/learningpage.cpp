@@ -15,7 +15,6 @@
 
 #include "app/auxwindows.h"
 #include "app/tform1.h"
-#include "app/uikit.h"
 #include "bank/bankfile.h"
 #include "controls/onoffslider.h"
 #include "controls/picturebox.h"
@@ -25,6 +24,7 @@
 #include "learning/answercheck.h"
 #include "learning/revisionlist.h"
 #include "platform/random.h"
+#include "shell/uikit.h"
 #include "stats/statsfile.h"
 
 namespace {
@@ -56,7 +56,7 @@ QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, con
 }
 
 controls::RoundButton* hiddenButton(QWidget* parent, const char* name) {
-  controls::RoundButton* button = app::roundButton(parent, QLatin1String(name));
+  controls::RoundButton* button = shell::roundButton(parent, QLatin1String(name));
   button->hide();
   return button;
 }
@@ -109,8 +109,8 @@ void TForm1::buildLearningPage() {
     const QString letter(QChar('A' + i));
     *label = letterLabel(panelabc, labelName, letter);
     (*label)->setGeometry(x, y, 24, 84);
-    *button =
-        app::roundButton(panelabc, QLatin1String(buttonName), QString(), QRect(x + 26, y, 274, 84));
+    *button = shell::roundButton(panelabc, QLatin1String(buttonName), QString(),
+                                 QRect(x + 26, y, 274, 84));
     (*button)->setFont(answerFont);
     (*button)->setStatusCaption(kCorrectBadge);
     (*button)->setAccessibleDescription(QStringLiteral("Answer %1").arg(letter));
@@ -281,7 +281,7 @@ void TForm1::enterCategory(const QString& code) {
   Memo3->clear();  // 13
   for (int i = 0; i < 6; ++i) {
     answerButton(i)->setText(QString());
-    answerButton(i)->setColor(app::kSkyBlue);
+    answerButton(i)->setColor(shell::kSkyBlue);
   }
   state_.mayAdd = false;
   Label1->setText(texts_.s(11) + QLatin1Char(' ') + code);  // 14
@@ -303,7 +303,7 @@ void TForm1::AdvSmoothButton31Click() {
     nowytest->setStatusVisible(false);
   }
   ResetLeftPanelColours();
-  AdvSmoothButton31->setColor(app::kLightYellow);
+  AdvSmoothButton31->setColor(shell::kLightYellow);
   state_.learningPage = false;  // the dock's Learning item sets it again
   PageControl1->setCurrentWidget(TabSheet2);
   // Whichever way the user comes here, the list on screen is the stored one.
@@ -335,7 +335,7 @@ void TForm1::showQuestion() {
     controls::RoundButton* button = answerButton(i);
     button->setPicture(QPixmap());
     button->setText(QString());
-    button->setColor(app::kSkyBlue);
+    button->setColor(shell::kSkyBlue);
     button->setStatusVisible(false);
   }
   sprawdzbutton->setEnabled(true);  // 3
@@ -364,8 +364,8 @@ void TForm1::showQuestion() {
   panelabc->show();
   Memo3->setPlainText(record.question());
   controls::RoundButton* const buttons[6] = {abutton, bbutton, cbutton, dbutton, ebutton, fbutton};
-  app::showAnswers(record, *category, programFolder(), buttons, elabel, flabel);
-  app::showKnowledge(casememonauka, record.note());
+  shell::showAnswers(record, *category, programFolder(), buttons, elabel, flabel);
+  shell::showKnowledge(casememonauka, record.note());
   correctLetters_ = record.correctLetters();
   if (!correctLetters_.isEmpty())
     markbutton->setText(bank::markHint(correctLetters_));
@@ -381,8 +381,7 @@ void TForm1::showQuestion() {
 void TForm1::AdvSmoothButton30Click() {
   AdvSmoothButton30->setEnabled(false);
   Timer5->start();
-  if (!hintbutton->isHidden())
-    slideHintBar(false);
+  shell_->slideHintBarOut();
   if (numer->value() < state_.questionCount(state_.currentCategory)) {
     const int next = state_.currentQuestionNumber + 1;
     setQuestionNumber(next);
@@ -393,8 +392,7 @@ void TForm1::AdvSmoothButton30Click() {
 void TForm1::AdvSmoothButton29Click() {
   AdvSmoothButton29->setEnabled(false);
   Timer5->start();
-  if (!hintbutton->isHidden())
-    slideHintBar(false);
+  shell_->slideHintBarOut();
   if (numer->value() > 1) {
     const int previous = state_.currentQuestionNumber - 1;
     setQuestionNumber(previous);
@@ -457,7 +455,7 @@ void TForm1::AdvSmoothRotaryMenu1ItemClick(int index) {
 void TForm1::markAnswer(int index) {
   bool& mark = state_.answerMarks[index];
   mark = !mark;
-  answerButton(index)->setColor(mark ? app::kLightYellow : app::kSkyBlue);
+  answerButton(index)->setColor(mark ? shell::kLightYellow : shell::kSkyBlue);
 }
 
 void TForm1::sprawdzbuttonClick() {

@@ -9,13 +9,13 @@
 #include <QTimer>
 
 #include "app/tform1.h"
-#include "app/uikit.h"
 #include "bank/bankfile.h"
 #include "controls/picturebox.h"
 #include "controls/roundbutton.h"
 #include "controls/smoothlistbox.h"
 #include "i18n/resultline.h"
 #include "platform/userfolder.h"
+#include "shell/uikit.h"
 #include "stats/statsfile.h"
 
 namespace {
@@ -76,7 +76,7 @@ void TForm1::buildTestPage() {
     button->setObjectName(gridButtonName(slot));
     button->setText(QString::number(slot));
     button->setGeometry(10 + column * 52, 26 + row * 37, 48, 33);
-    button->setColor(app::kSkyBlue);
+    button->setColor(shell::kSkyBlue);
     button->setFont(gridFont);
     button->setStatusCaption(QStringLiteral("*"));
     button->setEnabled(false);
@@ -94,10 +94,10 @@ void TForm1::buildTestPage() {
   for (QLabel* label : {labelmin, dwukropeklabel, labelsec})
     label->hide();
 
-  PrevTestButton = app::roundButton(GroupBox4, QStringLiteral("PrevTestButton"),
-                                    QStringLiteral("◀"), QRect(540, 74, 58, 36));
-  NextTestButton = app::roundButton(GroupBox4, QStringLiteral("NextTestButton"),
-                                    QStringLiteral("▶"), QRect(604, 74, 58, 36));
+  PrevTestButton = shell::roundButton(GroupBox4, QStringLiteral("PrevTestButton"),
+                                      QStringLiteral("◀"), QRect(540, 74, 58, 36));
+  NextTestButton = shell::roundButton(GroupBox4, QStringLiteral("NextTestButton"),
+                                      QStringLiteral("▶"), QRect(604, 74, 58, 36));
   PrevTestButton->setAccessibleName(QStringLiteral("Previous question"));
   NextTestButton->setAccessibleName(QStringLiteral("Next question"));
   PrevTestButton->setEnabled(false);
@@ -127,14 +127,14 @@ void TForm1::buildTestPage() {
 
   QFont buttonFont = plain;
   buttonFont.setPointSize(10);
-  nowytest = app::roundButton(GroupBox4, QStringLiteral("nowytest"), QStringLiteral("Take a test"),
-                              QRect(694, 22, 210, 44));
+  nowytest = shell::roundButton(GroupBox4, QStringLiteral("nowytest"),
+                                QStringLiteral("Take a test"), QRect(694, 22, 210, 44));
   nowytest->setStatusCaption(QStringLiteral("Test w toku... "));
-  koniec = app::roundButton(GroupBox4, QStringLiteral("koniec"), QStringLiteral("Finish"),
-                            QRect(694, 72, 210, 38));
+  koniec = shell::roundButton(GroupBox4, QStringLiteral("koniec"), QStringLiteral("Finish"),
+                              QRect(694, 72, 210, 38));
   koniec->setEnabled(false);
-  AdvSmoothButton80 = app::roundButton(GroupBox4, QStringLiteral("AdvSmoothButton80"),
-                                       QStringLiteral("test rules..."), QRect(694, 116, 210, 30));
+  AdvSmoothButton80 = shell::roundButton(GroupBox4, QStringLiteral("AdvSmoothButton80"),
+                                         QStringLiteral("test rules..."), QRect(694, 116, 210, 30));
   for (controls::RoundButton* button : {nowytest, koniec, AdvSmoothButton80})
     button->setFont(buttonFont);
   connect(nowytest, &QAbstractButton::clicked, this, &TForm1::nowytestClick);
@@ -144,12 +144,12 @@ void TForm1::buildTestPage() {
   raportpanel = new QWidget(GroupBox4);
   raportpanel->setObjectName(QStringLiteral("raportpanel"));
   raportpanel->setGeometry(540, 154, 364, 48);
-  AdvSmoothButton76 = app::roundButton(raportpanel, QStringLiteral("AdvSmoothButton76"),
-                                       QStringLiteral("Report"), QRect(0, 4, 116, 40));
-  AdvSmoothButton23 = app::roundButton(raportpanel, QStringLiteral("AdvSmoothButton23"),
-                                       QStringLiteral("Save"), QRect(124, 4, 116, 40));
-  AdvSmoothButton83 = app::roundButton(raportpanel, QStringLiteral("AdvSmoothButton83"),
-                                       QStringLiteral("Open"), QRect(248, 4, 116, 40));
+  AdvSmoothButton76 = shell::roundButton(raportpanel, QStringLiteral("AdvSmoothButton76"),
+                                         QStringLiteral("Report"), QRect(0, 4, 116, 40));
+  AdvSmoothButton23 = shell::roundButton(raportpanel, QStringLiteral("AdvSmoothButton23"),
+                                         QStringLiteral("Save"), QRect(124, 4, 116, 40));
+  AdvSmoothButton83 = shell::roundButton(raportpanel, QStringLiteral("AdvSmoothButton83"),
+                                         QStringLiteral("Open"), QRect(248, 4, 116, 40));
   for (controls::RoundButton* button : {AdvSmoothButton76, AdvSmoothButton23, AdvSmoothButton83}) {
     button->setFont(buttonFont);
   }
@@ -196,21 +196,21 @@ void TForm1::buildTestPage() {
     (*label)->setGeometry(x, y, 24, 74);
     (*label)->setAlignment(Qt::AlignCenter);
     (*label)->setFont(letterFont);
-    *button = app::roundButton(panelabctest, QLatin1String(buttonName), QString(),
-                               QRect(x + 26, y, 274, 74));
+    *button = shell::roundButton(panelabctest, QLatin1String(buttonName), QString(),
+                                 QRect(x + 26, y, 274, 74));
     (*button)->setFont(answerFont);
     (*button)->setStatusCaption(kCorrectBadge);
     (*button)->setAccessibleDescription(QStringLiteral("Answer %1").arg(letter));
     connect(*button, &QAbstractButton::clicked, this, [this, i] { answerTestClick(i); });
   }
-  markbuttontest = app::roundButton(panelabctest, QStringLiteral("markbuttontest"),
-                                    QStringLiteral("roadquiz"), QRect(26, 330, 274, 30));
+  markbuttontest = shell::roundButton(panelabctest, QStringLiteral("markbuttontest"),
+                                      QStringLiteral("roadquiz"), QRect(26, 330, 274, 30));
   markbuttontest->setColor(QColor(0xE8, 0xF1, 0xFB));
   markbuttontest->setFocusPolicy(Qt::NoFocus);
   markbuttontest->setFont(answerFont);
   showknowledgebutton =
-      app::roundButton(panelabctest, QStringLiteral("showknowledgebutton"),
-                       QStringLiteral("[+] show knowledge bank"), QRect(332, 330, 274, 30));
+      shell::roundButton(panelabctest, QStringLiteral("showknowledgebutton"),
+                         QStringLiteral("[+] show knowledge bank"), QRect(332, 330, 274, 30));
   showknowledgebutton->setFont(answerFont);
   connect(showknowledgebutton, &QAbstractButton::clicked, this, &TForm1::showknowledgebuttonClick);
   casememotest = new QPlainTextEdit(panelabctest);
@@ -252,7 +252,7 @@ void TForm1::hideGridBadges() {
 void TForm1::resetTestGrid() {
   hideGridBadges();
   for (controls::RoundButton* button : gridButtons)
-    button->setColor(app::kSkyBlue);
+    button->setColor(shell::kSkyBlue);
   raportpanel->hide();
   ImageTest2->load(bank::noQuestionPicturePath(programFolder()));
 }
@@ -260,7 +260,7 @@ void TForm1::resetTestGrid() {
 void TForm1::clearTestAnswerButtons() {
   for (int i = 0; i < 6; ++i) {
     controls::RoundButton* button = testAnswerButton(i);
-    button->setColor(app::kSkyBlue);
+    button->setColor(shell::kSkyBlue);
     button->setStatusVisible(false);
     button->setText(QString());
     button->setPicture(QPixmap());
@@ -292,7 +292,7 @@ void TForm1::nowytestClick() {
     koniec->setEnabled(true);
     NextTestButton->setEnabled(true);
     for (int i = 0; i < 6; ++i) {
-      testAnswerButton(i)->setColor(app::kSkyBlue);
+      testAnswerButton(i)->setColor(shell::kSkyBlue);
       testAnswerButton(i)->setStatusVisible(false);
     }
     ShowHintBar(texts_.s(99) + QLatin1Char(' ') + state_.currentCategory);
@@ -328,9 +328,9 @@ void TForm1::setUpTest() {
   ShowHintBar(texts_.s(99) + QLatin1Char(' ') + state_.currentCategory);  // 3.3
   ImageTest2->load(bank::testRunningPicturePath(programFolder()));
   for (controls::RoundButton* button : gridButtons)
-    button->setColor(app::kSkyBlue);  // 3.4
+    button->setColor(shell::kSkyBlue);  // 3.4
   for (int i = 0; i < 6; ++i) {
-    testAnswerButton(i)->setColor(app::kSkyBlue);
+    testAnswerButton(i)->setColor(shell::kSkyBlue);
     testAnswerButton(i)->setStatusVisible(false);
   }
   testSlots_ = drawn;  // 3.5, 3.7
@@ -340,7 +340,7 @@ void TForm1::setUpTest() {
   zegartimer->start();
   state_.currentTestSlot = 1;  // 3.8
   for (int i = 0; i < 6; ++i)
-    testAnswerButton(i)->setColor(app::kSkyBlue);
+    testAnswerButton(i)->setColor(shell::kSkyBlue);
   NextTestButton->show();
   koniec->show();
   if (numertest->value() == testSlots_[0].questionNumber) {  // 3.9
@@ -382,9 +382,9 @@ void TForm1::Timer9Timer() {
   memopytanieabctest->setPlainText(record.question());
   controls::RoundButton* const buttons[6] = {abuttontest, bbuttontest, cbuttontest,
                                              dbuttontest, ebuttontest, fbuttontest};
-  app::showAnswers(record, *category, programFolder(), buttons, elabeltest, flabeltest);  // 4, 5
-  app::showKnowledge(casememotest, record.note());                                        // 6
-  if (!record.correctLetters().isEmpty()) {                                               // 7
+  shell::showAnswers(record, *category, programFolder(), buttons, elabeltest, flabeltest);  // 4, 5
+  shell::showKnowledge(casememotest, record.note());                                        // 6
+  if (!record.correctLetters().isEmpty()) {                                                 // 7
     markbuttontest->setText(bank::markHint(record.correctLetters()));
   }
   ImageTest2->load(  // 8
@@ -396,7 +396,7 @@ void TForm1::answerTestClick(int index) {
   if (state_.testRunning) {
     bool& flag = state_.selectionFlags[index];
     flag = !flag;
-    testAnswerButton(index)->setColor(flag ? app::kLightYellow : app::kSkyBlue);
+    testAnswerButton(index)->setColor(flag ? shell::kLightYellow : shell::kSkyBlue);
   }
   storeSelection();
 }
@@ -411,12 +411,12 @@ void TForm1::storeSelection() {
       letters += QChar('A' + i);
   }
   testSlots_[slot - 1].givenLetters = letters;
-  gridButtons[slot - 1]->setColor(letters.isEmpty() ? app::kSkyBlue : app::kLightYellow);
+  gridButtons[slot - 1]->setColor(letters.isEmpty() ? shell::kSkyBlue : shell::kLightYellow);
 }
 
 void TForm1::selectSlot(int slot) {
   for (int i = 0; i < 6; ++i)
-    testAnswerButton(i)->setColor(app::kSkyBlue);      // 1
+    testAnswerButton(i)->setColor(shell::kSkyBlue);    // 1
   state_.currentTestSlot = slot;                       // 2
   showSlotQuestion(slot);                              // 3
   for (controls::RoundButton* button : gridButtons) {  // 4
@@ -454,7 +454,7 @@ void TForm1::restoreSelection(int slot) {
   const QString given = testSlots_[slot - 1].givenLetters;
   for (int i = 0; i < 6; ++i) {
     if (given.contains(QChar('A' + i))) {
-      testAnswerButton(i)->setColor(app::kLightYellow);
+      testAnswerButton(i)->setColor(shell::kLightYellow);
       state_.selectionFlags[i] = true;
     }
   }
@@ -467,7 +467,7 @@ void TForm1::showReviewMarks(int slot) {
   for (int i = 0; i < 6; ++i) {
     controls::RoundButton* button = testAnswerButton(i);
     const QChar letter('A' + i);
-    button->setColor(data.givenLetters.contains(letter) ? app::kLightYellow : app::kSkyBlue);
+    button->setColor(data.givenLetters.contains(letter) ? shell::kLightYellow : shell::kSkyBlue);
     button->setStatusVisible(data.correctLetters.contains(letter));
   }
 }
@@ -524,7 +524,7 @@ void TForm1::koniecClick() {
     testAnswerButton(i)->setText(QString());
   for (int k = 0; k < mocktest::kSlotCount; ++k) {  // 2
     const bool right = mocktest::slotIsRight(testSlots_[k]);
-    gridButtons[k]->setColor(right ? app::kLightGreen : app::kLightRed);
+    gridButtons[k]->setColor(right ? shell::kLightGreen : shell::kLightRed);
     if (right)
       ++state_.testPoints;
   }
@@ -537,7 +537,7 @@ void TForm1::koniecClick() {
   memopytanieabctest->clear();
   casememotest->clear();
   for (int i = 0; i < 6; ++i)
-    testAnswerButton(i)->setColor(app::kSkyBlue);
+    testAnswerButton(i)->setColor(shell::kSkyBlue);
   NextTestButton->setEnabled(false);
   koniec->setEnabled(false);
   markbuttontest->setText(QStringLiteral("roadquiz"));

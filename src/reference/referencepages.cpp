@@ -9,15 +9,15 @@
 #include <QWebEngineView>
 
 #include "app/tform1.h"
-#include "app/uikit.h"
 #include "controls/roundbutton.h"
 #include "reference/links.h"
+#include "shell/uikit.h"
 
 namespace {
 
 controls::RoundButton* hubButton(QWidget* parent, const char* name, const QString& caption,
                                  const QString& picture, const QRect& place) {
-  controls::RoundButton* button = app::roundButton(parent, QLatin1String(name), caption, place);
+  controls::RoundButton* button = shell::roundButton(parent, QLatin1String(name), caption, place);
   button->setPicture(QPixmap(picture));
   button->setPictureLayout(controls::RoundButton::PictureLayout::Top);
   QFont font = button->font();
@@ -49,7 +49,7 @@ QString roadSignPage(int button) {
 
 // The page beside the view: a small back button at its top right.
 controls::RoundButton* backButton(QWidget* tab, const char* name) {
-  controls::RoundButton* button = app::roundButton(tab, QLatin1String(name), QStringLiteral("◀"));
+  controls::RoundButton* button = shell::roundButton(tab, QLatin1String(name), QStringLiteral("◀"));
   button->setHint(QStringLiteral("Back"));
   button->setAccessibleName(QStringLiteral("Back"));
   button->resize(48, 34);
@@ -99,7 +99,7 @@ void TForm1::buildReferencePages() {
     auto* button = new controls::RoundButton(TabSheet7);
     button->setObjectName(QStringLiteral("AdvSmoothButton%1").arg(n));
     button->setText(QString::fromUtf8(captions[n - 1]));
-    button->setColor(app::kSkyBlue);
+    button->setColor(shell::kSkyBlue);
     QFont font = button->font();
     font.setPointSize(12);
     button->setFont(font);
@@ -148,7 +148,7 @@ void TForm1::AdvSmoothButton38Click() {
                                  QStringLiteral("/data/highwaycode/highway-code.html")));
   PageControl1->setCurrentWidget(TabSheet3);
   ResetLeftPanelColours();
-  AdvSmoothButton38->setColor(app::kLightYellow);
+  AdvSmoothButton38->setColor(shell::kLightYellow);
 }
 
 void TForm1::showRoadSignPage(int button) {

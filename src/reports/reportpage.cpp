@@ -7,11 +7,11 @@
 #include <QPushButton>
 
 #include "app/tform1.h"
-#include "app/uikit.h"
 #include "controls/roundbutton.h"
 #include "reports/engine/previewdialog.h"
 #include "reports/engine/report.h"
 #include "reports/reportvariables.h"
+#include "shell/uikit.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void TForm1::buildReportPage() {
   showreportbutton = new controls::RoundButton(page);
   showreportbutton->setObjectName(QStringLiteral("showreportbutton"));
   showreportbutton->setText(QString::fromUtf8("Pokaż Raport"));
-  showreportbutton->setColor(app::kSkyBlue);
+  showreportbutton->setColor(shell::kSkyBlue);
   showreportbutton->setGeometry(80, 380, 300, 52);
   QFont buttonFont = font();
   buttonFont.setPointSize(12);
@@ -162,5 +162,5 @@ void TForm1::showreportbuttonClick() {
     }
   }
   ShowHintBar(texts_.s(153));  // 6
-  slideHintBarLeft();
+  shell_->slideHintBarLeft();
 }

@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
   platform::ScriptedDialogs dialogs;
   platform::FixedClock clock(QDateTime(QDate(2026, 12, 11), QTime(10, 30)));
   platform::Random random(1);
-  app::Services services;
+  shell::Services services;
   services.dialogs = &dialogs;
   services.clock = &clock;
   services.random = &random;

@@ -4,7 +4,7 @@
 
 #include "bank/bankfile.h"
 
-namespace app {
+namespace shell {
 
 // The state the main window owns for the whole run, as it stands after start-up.
 struct GlobalState {
@@ -38,4 +38,4 @@ struct GlobalState {
   QString bankFile(const QString& categoryCode) const { return bankFiles.pathFor(categoryCode); }
 };
 
-}  // namespace app
+}  // namespace shell

@@ -1,6 +1,6 @@
-#include "app/globalstate.h"
+#include "shell/globalstate.h"
 
-namespace app {
+namespace shell {
 
 int GlobalState::questionCount(const QString& categoryCode) const {
   if (categoryCode == QLatin1String("A"))
@@ -14,4 +14,4 @@ int GlobalState::questionCount(const QString& categoryCode) const {
   return 0;
 }
 
-}  // namespace app
+}  // namespace shell

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-namespace app {
+namespace shell {
 
 // A picture file scaled into a box keeping its aspect ratio; a null pixmap when the
 // file is missing or unreadable, so a missing picture simply leaves its place empty.
@@ -15,4 +15,4 @@ inline QPixmap scaledPicture(const QString& path, const QSize& box) {
   return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-}  // namespace app
+}  // namespace shell

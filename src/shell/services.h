@@ -11,7 +11,7 @@ class Report;
 #include "platform/dialogs.h"
 #include "platform/random.h"
 
-namespace app {
+namespace shell {
 
 // What the main window is handed from outside, so that tests can put in a scripted
 // dialog, a set clock and a seeded generator.
@@ -29,4 +29,4 @@ struct Services {
   std::function<void(reports::engine::Report&)> preview;
 };
 
-}  // namespace app
+}  // namespace shell

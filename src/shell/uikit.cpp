@@ -1,4 +1,4 @@
-#include "app/uikit.h"
+#include "shell/uikit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -6,7 +6,7 @@
 #include "bank/bankfile.h"
 #include "controls/roundbutton.h"
 
-namespace app {
+namespace shell {
 
 controls::RoundButton* roundButton(QWidget* parent, const QString& name, const QString& caption,
                                    const QRect& place) {
@@ -51,4 +51,4 @@ void showKnowledge(QPlainTextEdit* memo, const QString& text) {
   memo->ensureCursorVisible();
 }
 
-}  // namespace app
+}  // namespace shell

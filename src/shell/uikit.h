@@ -17,7 +17,7 @@ namespace controls {
 class RoundButton;
 }
 
-namespace app {
+namespace shell {
 
 // The colours every page shares.
 inline const QColor kSkyBlue{0xA6, 0xCA, 0xF0};      // neutral buttons
@@ -41,4 +41,4 @@ void showAnswers(const bank::QuestionRecord& record, const bank::CategoryInfo& c
 // A knowledge-bank text, shown from its start.
 void showKnowledge(QPlainTextEdit* memo, const QString& text);
 
-}  // namespace app
+}  // namespace shell

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "i18n/textcatalogue.h"
+#include "platform/userini.h"
+#include "shell/globalstate.h"
+#include "shell/services.h"
+
+class QStackedWidget;
+class QWidget;
+
+namespace shell {
+
+class HintBar;
+
+// What every page needs and nothing else: the services handed in from outside, the
+// state of start-up, the interface texts, the per-user INI access, the program folder,
+// messages, the hint bar and switching pages. Pages talk to each other only through the
+// main window's wiring, never through the shell.
+class Shell : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Shell(const Services& services, QObject* parent = nullptr);
+
+  const Services& services() const { return services_; }
+  platform::Dialogs& dialogs() const { return *services_.dialogs; }
+  platform::Clock& clock() const { return *services_.clock; }
+  platform::Random& random() const { return *services_.random; }
+
+  GlobalState& state() { return state_; }
+  const GlobalState& state() const { return state_; }
+
+  i18n::TextCatalogue& texts() { return texts_; }
+  const i18n::TextCatalogue& texts() const { return texts_; }
+  // Text slot n of the current language.
+  QString s(int n) const { return texts_.s(n); }
+
+  // Per-user INI access, one value per call.
+  platform::UserIni& userIni() { return userIni_; }
+  QString ReadUserIni(const QString& fileName, const QString& section, const QString& key,
+                      const QString& defaultValue) const;
+  bool WriteUserIni(const QString& fileName, const QString& section, const QString& key,
+                    const QString& value);
+
+  // The program folder: the working directory, where the read-only data lives.
+  QString programFolder() const;
+  // A file below the program folder's data folder.
+  QString dataFile(const QString& relativePath) const;
+
+  // The caption of message boxes: the program title of the current language.
+  QString messageCaption() const;
+  // Shows an error that ended an event.
+  void showError(const QString& text);
+  // A yes/no question; true means Yes.
+  bool ask(const QString& text);
+  void inform(const QString& text);
+
+  // The hint bar: one short status message at a time; the last one is remembered.
+  void setHintBar(HintBar* bar) { hintBar_ = bar; }
+  HintBar* hintBar() const { return hintBar_; }
+  void ShowHintBar(const QString& text);
+  // Slides the bar out of view as a new question comes up.
+  void slideHintBarOut();
+  void slideHintBarLeft();
+
+  // Switching pages: the page control of the main window, when there is one.
+  void setPageControl(QStackedWidget* pages) { pages_ = pages; }
+  void showPage(QWidget* page);
+  QWidget* currentPage() const;
+
+ signals:
+  void pageShown(QWidget* page);
+
+ private:
+  Services services_;
+  GlobalState state_;
+  i18n::TextCatalogue texts_;
+  platform::UserIni userIni_;
+  HintBar* hintBar_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+};
+
+}  // namespace shell
