@@ -32,7 +32,7 @@ class Benchmarks : public QObject {
   void showLearningQuestion() {
     StartedForm started;
     TForm1& form = *started.form;
-    form.AdvSmoothButton26->click();  // C: the largest bank
+    form.startPage->AdvSmoothButton26->click();  // C: the largest bank
     int number = 1;
     QBENCHMARK {
       number = number % 1031 + 1;
@@ -43,7 +43,7 @@ class Benchmarks : public QObject {
   void setUpTest() {
     StartedForm started;
     TForm1& form = *started.form;
-    form.AdvSmoothButton26->click();
+    form.startPage->AdvSmoothButton26->click();
     QBENCHMARK {
       form.state().testRunning = false;
       form.nowytestClick();

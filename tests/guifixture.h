@@ -6,6 +6,7 @@
 #include <QImage>
 #include <memory>
 
+#include "app/startpage.h"
 #include "app/tform1.h"
 #include "bank/categories.h"
 #include "platform/clock.h"

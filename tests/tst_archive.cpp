@@ -236,7 +236,7 @@ void TestArchive::reopenStoredTest() {
   store("C", "2015-05-01-h-10--00--00", 44);
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton26->click();  // category C
+  form.startPage->AdvSmoothButton26->click();  // category C
   form.menudockItemClick(4);
   QTest::mouseDClick(form.AdvSmoothListBox1, Qt::LeftButton, {},
                      form.AdvSmoothListBox1->itemRect(0).center());
@@ -326,7 +326,7 @@ void TestArchive::stars() {
   }
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   QString shown;
   for (QLabel* star : form.starimages) {
     const QPixmap picture = star->pixmap();
@@ -385,7 +385,7 @@ void TestArchive::clearStatistics() {
       "[stats]\r\nwyniki=10100\r\n[last]\r\npytanie=12\r\n");
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton26->click();
+  form.startPage->AdvSmoothButton26->click();
   form.statystykibuttonClick();
   started.dialogs.queueAnswer(yes);
   form.AdvSmoothButton22->click();

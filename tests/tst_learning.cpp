@@ -132,7 +132,7 @@ void TestLearning::revisionListFormat() {
 void TestLearning::freshInstallOpensQuestionOne() {
   StartedForm started;
   TForm1& form = *started.form;
-  QTest::mouseClick(form.AdvSmoothButton25, Qt::LeftButton);
+  QTest::mouseClick(form.startPage->AdvSmoothButton25, Qt::LeftButton);
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet2);
   QVERIFY(form.state().learningPage);
   QVERIFY(form.leftpanel->isVisible() || !form.isVisible());
@@ -153,16 +153,16 @@ void TestLearning::freshInstallOpensQuestionOne() {
 void TestLearning::switchingCategoriesShowsTheNewOne() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton24->click();  // A, question 1
+  form.startPage->AdvSmoothButton24->click();  // A, question 1
   QCOMPARE(form.GroupBox1->title(), " " + slot(188) + " 1 " + slot(189) + " 827");
   go(form, 9);
-  form.AdvSmoothButton25->click();  // B, also question 1: B's record, not A's
+  form.startPage->AdvSmoothButton25->click();  // B, also question 1: B's record, not A's
   QCOMPARE(form.state().currentCategory, QStringLiteral("B"));
   QCOMPARE(form.numer->value(), 1);
   QCOMPARE(form.GroupBox1->title(), " " + slot(188) + " 1 " + slot(189) + " 960");
   QCOMPARE(form.Memo3->toPlainText(), QStringLiteral("Question 1?"));
   // Back to A: its remembered question comes up.
-  form.AdvSmoothButton24->click();
+  form.startPage->AdvSmoothButton24->click();
   QCOMPARE(form.numer->value(), 9);
   QCOMPARE(form.Memo3->toPlainText(), QStringLiteral("Question 9?"));
 }
@@ -170,11 +170,11 @@ void TestLearning::switchingCategoriesShowsTheNewOne() {
 void TestLearning::reenteringCurrentCategory() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   go(form, 17);
   markAndCheck(form, "A");  // 17 takes C: wrong, collected
   QCOMPARE(listEntries(form), QStringList{"17"});
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   QCOMPARE(storedList("B"), QByteArray("17\r\n"));
   QCOMPARE(listEntries(form), QStringList{"17"});
   QCOMPARE(form.numer->value(), 17);
@@ -218,7 +218,7 @@ void TestLearning::numberEntry() {
 void TestLearning::fifthDigitCannotBeTyped() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.numeredit->clear();
   QTest::keyClicks(form.numeredit, "12a345");
   QCOMPARE(form.numeredit->text(), QStringLiteral("1234"));
@@ -227,7 +227,7 @@ void TestLearning::fifthDigitCannotBeTyped() {
 void TestLearning::nextAndBackAtTheEnds() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton27->click();  // D
+  form.startPage->AdvSmoothButton27->click();  // D
   go(form, 974);
   form.AdvSmoothButton30->click();
   QCOMPARE(form.numer->value(), 974);
@@ -251,7 +251,7 @@ void TestLearning::arrowKeysOnlyWhileLearning() {
   TForm1& form = *started.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   go(form, 10);
   controls::SmoothListItem entry;
   entry.caption = "10";
@@ -283,7 +283,7 @@ void TestLearning::pictureAndFiveAnswerQuestions() {
   StartedForm started;
   TForm1& form = *started.form;
   form.show();
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   go(form, 5);
   for (int i = 0; i < 6; ++i) {
     controls::RoundButton* button =
@@ -346,7 +346,7 @@ void TestLearning::check() {
   QFETCH(QStringList, list);
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   go(form, question);
   for (const QChar letter : clicks) {
     form.findChild<controls::RoundButton*>(QString(letter.toLower()) + "button")->click();
@@ -370,7 +370,7 @@ void TestLearning::wrongAnswerAddedOncePerDisplay() {
   StartedForm started;
   TForm1& form = *started.form;
   form.show();
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   go(form, 17);
   markAndCheck(form, "A");
   QVERIFY(form.plusimg->isVisible());
@@ -398,7 +398,7 @@ void TestLearning::switchOffStopsCollecting() {
   StartedForm started;
   TForm1& form = *started.form;
   form.show();
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   QTest::mouseClick(form.AdvSmoothSlider1, Qt::LeftButton);
   QVERIFY(!form.state().collecting);
   QCOMPARE(form.state().lastMessage, slot(133));
@@ -414,7 +414,7 @@ void TestLearning::revisionRunToItsEnd() {
   StartedForm started;
   TForm1& form = *started.form;
   install_->user.writeFile("repeat-b2015uk.txt", "4\r\n7\r\n");
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   go(form, 20);
   started.dialogs.queueAnswer(true);  // OK
   form.AdvSmoothButton77->click();
@@ -450,7 +450,7 @@ void TestLearning::stoppingARun() {
   StartedForm started;
   TForm1& form = *started.form;
   install_->user.writeFile("repeat-b2015uk.txt", "4\r\n7\r\n");
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   started.dialogs.queueAnswer(true);
   form.AdvSmoothButton77->click();
   QTRY_COMPARE(form.numer->value(), 4);
@@ -472,7 +472,7 @@ void TestLearning::stoppingARun() {
 void TestLearning::runWithEmptyListChangesNothing() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   started.dialogs.queueAnswer(true);
   form.AdvSmoothButton77->click();
   QCOMPARE(started.dialogs.last().text, slot(91) + "\r" + slot(92));
@@ -483,7 +483,7 @@ void TestLearning::runWithEmptyListChangesNothing() {
 void TestLearning::importKeepsQuestionNumbersOnly() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   testsupport::TempFolder files;
   files.write("mine.pwt", "3\r\n3\r\n200\r\nabc\r\n0\r\n961\r\n");
   started.dialogs.queueAnswer(true);
@@ -493,7 +493,7 @@ void TestLearning::importKeepsQuestionNumbersOnly() {
   QCOMPARE(started.dialogs.last().kind, ScriptedDialogs::Kind::Information);
   QVERIFY(started.dialogs.last().text.contains(": 3."));
   // Stored with the category at the next change.
-  form.AdvSmoothButton24->click();
+  form.startPage->AdvSmoothButton24->click();
   QCOMPARE(storedList("B"), QByteArray("3\r\n3\r\n200\r\n"));
 }
 
@@ -501,7 +501,7 @@ void TestLearning::exportWritesTheList() {
   StartedForm started;
   TForm1& form = *started.form;
   install_->user.writeFile("repeat-b2015uk.txt", "12\r\n40\r\n");
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   testsupport::TempFolder files;
   started.dialogs.queueAnswer(true);
   started.dialogs.queueFileName(files.filePath("out"));
@@ -547,15 +547,15 @@ void TestLearning::deletedEntriesStayDeleted() {
   install_->user.writeFile("repeat-b2015uk.txt", "12\r\n40\r\n");
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.dopowtorkilistbox1->setSelectedIndex(0);
   form.usun->trigger();
   form.dopowtorkilistbox1->setSelectedIndex(0);
   form.usun->trigger();
   QCOMPARE(listEntries(form), QStringList{});
-  form.AdvSmoothButton24->click();
+  form.startPage->AdvSmoothButton24->click();
   QCOMPARE(storedList("B"), QByteArray());
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   QCOMPARE(listEntries(form), QStringList{});
 }
 
@@ -564,7 +564,7 @@ void TestLearning::nonNumericCounterCountsAsZero() {
                            "[nauka]\r\npoprawne=lots\r\n[last]\r\npytanie=x\r\n");
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   QCOMPARE(form.numer->value(), 1);
   go(form, 4);
   markAndCheck(form, "B");
@@ -577,7 +577,7 @@ void TestLearning::bankErrorIsShownNotFatal() {
   install_->program.write("0w5aeu.dll", "\"header\"\r\n\"Q?\",a,b,c,d,,,n,,A\r\n");
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton24->click();
+  form.startPage->AdvSmoothButton24->click();
   QCOMPARE(form.Memo3->toPlainText(), QStringLiteral("Q?"));
   go(form, 2);
   QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Error), 1);

@@ -262,7 +262,7 @@ void TestMockTest::badSavedTests() {
 void TestMockTest::setUpShowsSlotOne() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.menudockItemClick(2);
   QTest::mouseClick(form.nowytest, Qt::LeftButton);
   QVERIFY(form.state().testRunning);
@@ -303,7 +303,7 @@ void TestMockTest::answering() {
   QFETCH(QString, given);
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
   form.selectSlot(7);
   for (const QChar letter : clicks) {
@@ -323,7 +323,7 @@ void TestMockTest::answering() {
 void TestMockTest::nextAndPrevAtTheEnds() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
   form.PrevTestButton->click();
   QCOMPARE(form.state().currentTestSlot, 1);
@@ -358,7 +358,7 @@ void TestMockTest::scoring() {
   QFETCH(int, hint);
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton26->click();  // C
+  form.startPage->AdvSmoothButton26->click();  // C
   form.nowytestClick();
   for (int k = 1; k <= right; ++k)
     answerRightly(form, k);
@@ -383,7 +383,7 @@ void TestMockTest::scoring() {
 void TestMockTest::onlyPartlyAnsweredSlotIsCollected() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
   const int second = form.testSlots()[1].questionNumber;
   answer(form, 2, wrongLetter(testsupport::smallBankLetters(second)));
@@ -401,7 +401,7 @@ void TestMockTest::onlyPartlyAnsweredSlotIsCollected() {
 void TestMockTest::clockRunningOutFinishes() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
   answerRightly(form, 1);
   for (int tick = 0; tick < 3418; ++tick)
@@ -429,7 +429,7 @@ void TestMockTest::newTestWhileRunning() {
   QFETCH(bool, yes);
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
   answer(form, 5, "BD");
   for (int tick = 0; tick < 30; ++tick)
@@ -464,7 +464,7 @@ void TestMockTest::archiveEntryForSetClock() {
   StartedForm started;
   started.clock.set(QDateTime(QDate(2015, 1, 27), QTime(14, 5, 9)));
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
   answerRightly(form, 1);
   answer(form, 2, "A");
@@ -509,7 +509,7 @@ void TestMockTest::openFileWithOnlyCategoryAndPoints() {
 void TestMockTest::openedTestIsNotArchivedAgain() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
   answerRightly(form, 1);
   answerRightly(form, 2);
@@ -529,7 +529,7 @@ void TestMockTest::openedTestIsNotArchivedAgain() {
 void TestMockTest::badFileChangesNothing() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton24->click();  // A
+  form.startPage->AdvSmoothButton24->click();  // A
   form.nowytestClick();
   answerRightly(form, 1);
   form.koniecClick();
@@ -573,7 +573,7 @@ void TestMockTest::openingFromTheCommandLine() {
 void TestMockTest::saveAppendsExtension() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
   form.koniecClick();
   testsupport::TempFolder folder;
@@ -589,7 +589,7 @@ void TestMockTest::bankTooShortNeverStartsTheClock() {
   install_->program.write("05xceu.dll", "\"header\"\r\n\"Q?\",a,b,c,d,,,n,,A\r\n");
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton26->click();
+  form.startPage->AdvSmoothButton26->click();
   started.dialogs.clear();
   form.nowytestClick();
   QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Error), 1);

@@ -72,21 +72,21 @@ void TestNavigation::languageSwitchChangesCaptionsAndIsRestored() {
     StartedForm started;
     TForm1& form = *started.form;
     form.polskibtnClick();
-    QCOMPARE(form.Label9->text(), slot(4, "pl"));
+    QCOMPARE(form.startPage->Label9->text(), slot(4, "pl"));
     QCOMPARE(form.menudock->itemCaption(1), slot(6, "pl"));
     QCOMPARE(form.menudock->itemCaption(4), slot(9, "pl"));
     QCOMPARE(form.GroupBox4->title(), slot(26, "pl"));
-    QCOMPARE(form.regulybtn->statusCaption(), slot(39, "pl"));
-    QCOMPARE(form.updatebutton->text(), slot(16, "pl"));
+    QCOMPARE(form.startPage->regulybtn->statusCaption(), slot(39, "pl"));
+    QCOMPARE(form.startPage->updatebutton->text(), slot(16, "pl"));
     QCOMPARE(form.texts().s(112), slot(112, "pl"));
     form.deutschbtnClick();
-    QCOMPARE(form.Label8->text(), slot(12, "de"));
+    QCOMPARE(form.startPage->Label8->text(), slot(12, "de"));
     form.polskibtnClick();
   }
   // The next start restores it.
   StartedForm again;
   QCOMPARE(again->state().currentLanguage, QStringLiteral("pl"));
-  QCOMPARE(again->Label9->text(), slot(4, "pl"));
+  QCOMPARE(again->startPage->Label9->text(), slot(4, "pl"));
   QCOMPARE(again->menudock->itemCaption(2), slot(7, "pl"));
 }
 
@@ -108,8 +108,8 @@ void TestNavigation::missingLangIniKeepsFormCaptions() {
   QVERIFY(QDir::setCurrent(program.path()));
   StartedForm started;
   TForm1& form = *started.form;
-  QCOMPARE(form.Label7->text(), QStringLiteral("Roadquiz 2015"));
-  QCOMPARE(form.AdvSmoothButton25->statusCaption(), QStringLiteral("category B"));
+  QCOMPARE(form.startPage->Label7->text(), QStringLiteral("Roadquiz 2015"));
+  QCOMPARE(form.startPage->AdvSmoothButton25->statusCaption(), QStringLiteral("category B"));
   QCOMPARE(form.menudock->itemCaption(3), QStringLiteral("Highway code, road signs"));
   QCOMPARE(form.texts().s(1), QString());
   QCOMPARE(form.state().lastMessage, QString());
@@ -245,7 +245,7 @@ void TestNavigation::testRulesFollowLanguage() {
   QCOMPARE(form.helpform->windowTitle(), QStringLiteral("Theory test rules."));
   form.polskibtnClick();
   QTimer::singleShot(0, form.helpform, &QDialog::accept);
-  QTest::mouseClick(form.regulybtn, Qt::LeftButton);
+  QTest::mouseClick(form.startPage->regulybtn, Qt::LeftButton);
   QCOMPARE(form.helpform->windowTitle(), QStringLiteral("Zasady egzaminu na prawo jazdy."));
   const QString text = form.helpform->Memo1->toPlainText();
   QVERIFY(text.startsWith(QStringLiteral("- Zasady egzaminu:\n\n-  Test składa się")));
@@ -283,7 +283,7 @@ void TestNavigation::everyFocusableControlHasAName() {
   StartedForm started;
   TForm1& form = *started.form;
   form.show();
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
   form.koniecClick();
   QStringList unnamed;

@@ -183,7 +183,7 @@ void TestReports::reportOfAFinishedTest() {
   StartedForm started;
   started.clock.set(QDateTime(QDate(2015, 1, 27), QTime(14, 5, 9)));
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
   form.selectSlot(1);
   form.answerTestClick(0);
@@ -232,7 +232,7 @@ void TestReports::slotWithoutPictureKeepsTheReport() {
 void TestReports::questionExport() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton26->click();
+  form.startPage->AdvSmoothButton26->click();
   form.numeredit->setText("12");
   form.numereditEnter();
   QString number, category, answerA, pdf;
@@ -254,7 +254,7 @@ void TestReports::questionExport() {
 void TestReports::questionExportNeedsTheCheckButton() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.sprawdzbutton->setEnabled(false);
   const QString before = form.state().lastMessage;
   form.AdvSmoothRotaryMenu1ItemClick(1);
@@ -270,7 +270,7 @@ void TestReports::missingTemplates() {
   QVERIFY(QDir::setCurrent(program.path()));
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
   form.AdvSmoothRotaryMenu1ItemClick(1);
   QCOMPARE(form.state().lastMessage, slot(128));
   form.nowytestClick();

@@ -60,8 +60,8 @@ void TestStartup::firstStart() {
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
   QVERIFY(form.leftpanel->isHidden());
   QVERIFY(form.hintBar->hintbutton->isHidden());
-  QCOMPARE(form.Label7->text(), QStringLiteral("Roadquiz 2015"));
-  QCOMPARE(form.Label4->text(), QStringLiteral("v. 2015.1"));
+  QCOMPARE(form.startPage->Label7->text(), QStringLiteral("Roadquiz 2015"));
+  QCOMPARE(form.startPage->Label4->text(), QStringLiteral("v. 2015.1"));
   QCOMPARE(form.state().lastMessage, QStringLiteral("Roadquiz 2015"));
   QCOMPARE(form.state().questionCount("C"), 1031);
   QCOMPARE(QFileInfo(form.state().bankFile("B")).fileName(), QStringLiteral("05xbeu.dll"));
@@ -109,8 +109,9 @@ void TestStartup::storedLanguage() {
   // The texts of that language reached the start page.
   platform::IniFile langIni;
   QVERIFY(langIni.load("lang.ini"));
-  QCOMPARE(form.Label9->text(), langIni.value("s4", language));
-  QCOMPARE(form.AdvSmoothButton24->statusCaption(), langIni.value("s11", language) + " A");
+  QCOMPARE(form.startPage->Label9->text(), langIni.value("s4", language));
+  QCOMPARE(form.startPage->AdvSmoothButton24->statusCaption(),
+           langIni.value("s11", language) + " A");
 }
 
 void TestStartup::missingUserFolderShowsMessageAndGoesOn() {

@@ -158,12 +158,13 @@ void TestUpdates::versionCheck() {
   if (available) {
     QTRY_VERIFY_WITH_TIMEOUT(form.state().updatesAvailable, 30000);
     QCOMPARE(form.state().lastMessage, slot(159));
-    QCOMPARE(form.updatebutton->text(), slot(195));
-    QCOMPARE(form.updatebutton->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
+    QCOMPARE(form.startPage->updatebutton->text(), slot(195));
+    QCOMPARE(form.startPage->updatebutton->palette().color(QPalette::ButtonText),
+             QColor(128, 0, 0));
   } else {
     QTest::qWait(1500);
     QVERIFY(!form.state().updatesAvailable);
-    QCOMPARE(form.updatebutton->text(), slot(16));
+    QCOMPARE(form.startPage->updatebutton->text(), slot(16));
   }
 }
 
@@ -188,7 +189,7 @@ void TestUpdates::listResult() {
   TForm1& form = *started.form;
   form.show();
   form.state().updatesAvailable = true;
-  QTest::mouseClick(form.updatebutton, Qt::LeftButton);
+  QTest::mouseClick(form.startPage->updatebutton, Qt::LeftButton);
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet19);
   QCOMPARE(form.Label16->text(), slot(144));
   QTRY_COMPARE_WITH_TIMEOUT(server_->count("updates2015.php"), requests, 30000);
@@ -211,7 +212,7 @@ void TestUpdates::updateButtonWithoutUpdatesThenLanguage() {
   StartedForm started;
   TForm1& form = *started.form;
   form.show();
-  form.updatebutton->click();
+  form.startPage->updatebutton->click();
   QCOMPARE(form.state().lastMessage, slot(16));
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
   QVERIFY(form.state().updateListOpened);

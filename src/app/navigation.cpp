@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/auxwindows.h"
+#include "app/startpage.h"
 #include "app/tform1.h"
 #include "controls/rotarymenu.h"
 #include "controls/roundbutton.h"
@@ -76,11 +77,9 @@ void TForm1::buildLeftPanel() {
   connect(AdvSmoothButton40, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton40Click);
   connect(menubutton, &QAbstractButton::clicked, this, &TForm1::menubuttonClick);
 
-  connect(AdvSmoothButton85, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton85Click);
-  connect(regulybtn, &QAbstractButton::clicked, this, &TForm1::regulybtnClick);
-  connect(highwaysignsbtn, &QAbstractButton::clicked, this, &TForm1::highwaysignsbtnClick);
-  Label8->installEventFilter(this);
-  Label8->setFocusPolicy(Qt::TabFocus);
+  connect(startPage, &app::StartPage::aboutRequested, this, &TForm1::AdvSmoothButton85Click);
+  connect(startPage, &app::StartPage::rulesRequested, this, &TForm1::regulybtnClick);
+  connect(startPage, &app::StartPage::referenceRequested, this, &TForm1::highwaysignsbtnClick);
 
   Timer16 = new QTimer(this);
   Timer16->setObjectName(QStringLiteral("Timer16"));
@@ -227,10 +226,6 @@ void TForm1::highwaysignsbtnClick() {
   PageControl1->setCurrentWidget(TabSheet13);
 }
 
-void TForm1::Label8Click() {
-  QDesktopServices::openUrl(reference::vendorSite());
-}
-
 void TForm1::showShortcutHint() {
   arrowform->exec();
 }
@@ -244,13 +239,6 @@ void TForm1::Timer16Timer() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Label8 && (event->type() == QEvent::MouseButtonRelease ||
-                            (event->type() == QEvent::KeyPress &&
-                             (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                              static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)))) {
-    Label8Click();
-    return true;
-  }
   if (eventFilterLearning(watched, event))
     return true;
   if (chartEventFilter(watched, event))

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/auxwindows.h"
+#include "app/startpage.h"
 #include "bank/categories.h"
 #include "controls/roundbutton.h"
 #include "platform/userfolder.h"
@@ -34,7 +35,6 @@ TForm1::TForm1(const shell::Services& services, QWidget* parent)
       userIni_(shell_->userIni()) {
   setObjectName(QStringLiteral("Form1"));
   buildMainWindow();
-  buildStartPage();
   buildLeftPanel();
   buildTestPage();
   buildLearningPage();
@@ -119,10 +119,16 @@ void TForm1::buildMainWindow() {
       {&TabSheet19, "TabSheet19"},
   };
   for (const auto& [member, name] : sheets) {
-    *member = new QWidget(PageControl1);
-    (*member)->setObjectName(QLatin1String(name));
+    if (member == &TabSheet1) {
+      startPage = new app::StartPage(*shell_, PageControl1);
+      *member = startPage;
+    } else {
+      *member = new QWidget(PageControl1);
+      (*member)->setObjectName(QLatin1String(name));
+    }
     PageControl1->addWidget(*member);
   }
+  shell_->setPageControl(PageControl1);
 
   auto smallButton = [this](const char* name, const QString& symbol, const QString& hint) {
     auto* button = new controls::RoundButton(this);

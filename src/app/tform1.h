@@ -50,6 +50,10 @@ namespace shell {
 class HintBar;
 }
 
+namespace app {
+class StartPage;
+}
+
 class TForm2;
 class Taboutform;
 class Thelpform;
@@ -107,21 +111,8 @@ class TForm1 : public QWidget {
   QWidget* TabSheet18 = nullptr;
   QWidget* TabSheet19 = nullptr;
 
-  // Start page.
-  QLabel* Label7 = nullptr;                            // title
-  QLabel* Label9 = nullptr;                            // subtitle
-  QLabel* Label21 = nullptr;                           // origin of the questions
-  QLabel* Label4 = nullptr;                            // version
-  QLabel* Label8 = nullptr;                            // link to the vendor's site
-  controls::RoundButton* AdvSmoothButton24 = nullptr;  // category A
-  controls::RoundButton* AdvSmoothButton25 = nullptr;  // category B
-  controls::RoundButton* AdvSmoothButton26 = nullptr;  // category C
-  controls::RoundButton* AdvSmoothButton27 = nullptr;  // category D
-  controls::RoundButton* updatebutton = nullptr;
-  controls::RoundButton* troublesbtn = nullptr;
-  controls::RoundButton* highwaysignsbtn = nullptr;
-  controls::RoundButton* AdvSmoothButton85 = nullptr;  // about
-  controls::RoundButton* regulybtn = nullptr;          // test rules
+  // The pages.
+  app::StartPage* startPage = nullptr;
 
   // Outside the main panel.
   controls::RoundButton* minimizebutton = nullptr;
@@ -325,14 +316,9 @@ class TForm1 : public QWidget {
   void regulybtnClick();          // test rules, modal
   void AdvSmoothButton80Click();  // test rules beside the test
   void highwaysignsbtnClick();
-  void Label8Click();
   void showShortcutHint();
 
   // Learning mode.
-  void AdvSmoothButton24Click();  // category A
-  void AdvSmoothButton25Click();  // category B
-  void AdvSmoothButton26Click();  // category C
-  void AdvSmoothButton27Click();  // category D
   void enterCategory(const QString& code);
   void showQuestion();
   void AdvSmoothButton30Click();  // Next
@@ -421,7 +407,6 @@ class TForm1 : public QWidget {
 
  private:
   void buildMainWindow();
-  void buildStartPage();
   void buildLeftPanel();
   void buildTestPage();
   void buildLearningPage();

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/auxwindows.h"
+#include "app/startpage.h"
 #include "app/tform1.h"
 #include "bank/bankfile.h"
 #include "controls/onoffslider.h"
@@ -214,29 +215,8 @@ void TForm1::buildLearningPage() {
 
   buildRevisionPanel();
 
-  const std::pair<controls::RoundButton*, const char*> categories[] = {{AdvSmoothButton24, "A"},
-                                                                       {AdvSmoothButton25, "B"},
-                                                                       {AdvSmoothButton26, "C"},
-                                                                       {AdvSmoothButton27, "D"}};
-  for (const auto& [button, code] : categories) {
-    const QString categoryCode = QLatin1String(code);
-    connect(button, &QAbstractButton::clicked, this,
-            [this, categoryCode] { enterCategory(categoryCode); });
-  }
+  connect(startPage, &app::StartPage::categoryChosen, this, &TForm1::enterCategory);
   ImageTest->load(bank::noQuestionPicturePath(programFolder()));
-}
-
-void TForm1::AdvSmoothButton24Click() {
-  enterCategory(QStringLiteral("A"));
-}
-void TForm1::AdvSmoothButton25Click() {
-  enterCategory(QStringLiteral("B"));
-}
-void TForm1::AdvSmoothButton26Click() {
-  enterCategory(QStringLiteral("C"));
-}
-void TForm1::AdvSmoothButton27Click() {
-  enterCategory(QStringLiteral("D"));
 }
 
 void TForm1::setQuestionNumber(int number) {

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "app/startpage.h"
 #include "app/tform1.h"
 #include "bank/bankfile.h"
 #include "controls/picturebox.h"
@@ -639,14 +640,7 @@ void TForm1::openSavedTestAtStartup(const QString& path) {
   if (!checkSavedTest(path, &saved))
     return;
   state_.currentCategory = saved.category;
-  const std::pair<const char*, controls::RoundButton*> buttons[] = {{"B", AdvSmoothButton25},
-                                                                    {"A", AdvSmoothButton24},
-                                                                    {"C", AdvSmoothButton26},
-                                                                    {"D", AdvSmoothButton27}};
-  for (const auto& [code, button] : buttons) {
-    if (saved.category == QLatin1String(code))
-      button->click();
-  }
+  startPage->categoryButton(saved.category)->click();
   AdvSmoothButton31->click();
   AdvSmoothButton37->click();
   if (!readSavedTest(path))

@@ -8,6 +8,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 
+#include "app/startpage.h"
 #include "app/tform1.h"
 #include "controls/roundbutton.h"
 #include "reference/links.h"
@@ -123,7 +124,7 @@ void TForm1::buildReferencePages() {
   connect(backbrowser1, &QAbstractButton::clicked, this, &TForm1::backbrowser1Click);
   AdvSmoothButton11 = backButton(TabSheet3, "AdvSmoothButton11");
   connect(AdvSmoothButton11, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton11Click);
-  connect(troublesbtn, &QAbstractButton::clicked, this, &TForm1::troublesbtnClick);
+  connect(startPage, &app::StartPage::troubleshootingRequested, this, &TForm1::troublesbtnClick);
   // The back buttons keep to the top right corner of their page.
   TabSheet8->installEventFilter(this);
   TabSheet3->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#include "app/startpage.h"
 #include "app/tform1.h"
 #include "controls/roundbutton.h"
 #include "updates/updatelogic.h"
@@ -58,7 +59,7 @@ void TForm1::buildUpdatePage() {
   pobierzbtn->setGeometry(300, 10, 340, 44);
   pobierzbtn->hide();
   connect(pobierzbtn, &QAbstractButton::clicked, this, &TForm1::pobierzbtnClick);
-  connect(updatebutton, &QAbstractButton::clicked, this, &TForm1::updatebuttonClick);
+  connect(startPage, &app::StartPage::updateRequested, this, &TForm1::updatebuttonClick);
   UpdatePanel->installEventFilter(this);
 }
 
@@ -112,10 +113,7 @@ void TForm1::WebBrowser4DocumentComplete() {
     return;
   state_.updatesAvailable = true;
   ShowHintBar(texts_.s(159));
-  updatebutton->setText(texts_.s(195));
-  QPalette palette = updatebutton->palette();
-  palette.setColor(QPalette::ButtonText, QColor(128, 0, 0));
-  updatebutton->setPalette(palette);
+  startPage->showUpdatesAvailable();
 }
 
 void TForm1::requestUpdateList() {

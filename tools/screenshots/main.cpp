@@ -16,6 +16,7 @@
 #include "stats/statsfile.h"
 
 #include "app/auxwindows.h"
+#include "app/startpage.h"
 #include "app/tform1.h"
 #include "controls/verticaldock.h"
 #include "platform/clock.h"
@@ -114,7 +115,7 @@ int main(int argc, char* argv[]) {
   form.show();
   settle();
   save(form.Form2, out + "/splash.png");
-  form.AdvSmoothButton25->click();
+  form.startPage->AdvSmoothButton25->click();
 
   for (const QString& language : languages) {
     if (language == "pl")
@@ -135,7 +136,7 @@ int main(int argc, char* argv[]) {
     form.menudockItemClick(0);
 
     // Learning page: a text-answer question with a picture, then picture answers.
-    form.AdvSmoothButton25->click();
+    form.startPage->AdvSmoothButton25->click();
     form.numeredit->setText("18");
     form.numereditEnter();
     form.abutton->click();
