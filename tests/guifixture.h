@@ -16,7 +16,9 @@
 #include "platform/userfolder.h"
 #include "reports/engine/report.h"
 #include "shell/hintbar.h"
+#include "stats/starspanel.h"
 #include "stats/statsfile.h"
+#include "stats/statspage.h"
 #include "testsupport.h"
 
 namespace testsupport {

@@ -328,7 +328,7 @@ void TestArchive::stars() {
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
   QString shown;
-  for (QLabel* star : form.starimages) {
+  for (QLabel* star : form.Panel4->starimages) {
     const QPixmap picture = star->pixmap();
     if (picture.isNull()) {
       shown += '-';
@@ -348,27 +348,28 @@ void TestArchive::statisticsPies() {
   TForm1& form = *started.form;
   form.AdvSmoothButton90->click();
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet6);
-  QCOMPARE(form.Label3->text(), QStringLiteral("Kategoria B"));
-  const QList<QPieSlice*> learning = form.Series1->slices();
+  QCOMPARE(form.statsPage->Label3->text(), QStringLiteral("Kategoria B"));
+  const QList<QPieSlice*> learning = form.statsPage->Series1->slices();
   QCOMPARE(learning.size(), 2);
   QCOMPARE(learning[0]->value(), 7.0);
   QCOMPARE(learning[0]->label(), slot(194) + ": 7");
   QCOMPARE(learning[0]->color(), QColor(128, 255, 128));
   QCOMPARE(learning[1]->label(), slot(191) + ": 3");
   QCOMPARE(learning[1]->color(), QColor(255, 0, 0));
-  const QList<QPieSlice*> tests = form.Series2->slices();
+  const QList<QPieSlice*> tests = form.statsPage->Series2->slices();
   QCOMPARE(tests[0]->label(), slot(192) + ": 2");
   QCOMPARE(tests[1]->label(), slot(193) + ": 5");
-  QCOMPARE(form.Chart1->chart()->title(), slot(46));
+  QCOMPARE(form.statsPage->Chart1->chart()->title(), slot(46));
   // The pie turns while the mouse is over it.
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), form.Chart2->mapToGlobal(QPointF(5, 5)));
-  QCoreApplication::sendEvent(form.Chart2, &enter);
-  QVERIFY(form.Timer12->isActive());
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5),
+                    form.statsPage->Chart2->mapToGlobal(QPointF(5, 5)));
+  QCoreApplication::sendEvent(form.statsPage->Chart2, &enter);
+  QVERIFY(form.statsPage->Timer12->isActive());
   QEvent leave(QEvent::Leave);
-  QCoreApplication::sendEvent(form.Chart2, &leave);
-  QVERIFY(!form.Timer12->isActive());
+  QCoreApplication::sendEvent(form.statsPage->Chart2, &leave);
+  QVERIFY(!form.statsPage->Timer12->isActive());
 }
 
 void TestArchive::clearStatistics_data() {
@@ -386,18 +387,18 @@ void TestArchive::clearStatistics() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton26->click();
-  form.statystykibuttonClick();
+  form.statsPage->statystykibuttonClick();
   started.dialogs.queueAnswer(yes);
-  form.AdvSmoothButton22->click();
+  form.statsPage->AdvSmoothButton22->click();
   QCOMPARE(started.dialogs.last().text, slot(94));
   platform::UserIni ini(started.dialogs);
   const stats::StatisticsFile file(ini, "C");
-  QCOMPARE(file.counter("nauka", "poprawne"), yes ? 0 : 7);
-  QCOMPARE(file.counter("egzamin", "niezdane"), yes ? 0 : 5);
+  QCOMPARE(file.counters().correctChecks, yes ? 0 : 7);
+  QCOMPARE(file.counters().failedTests, yes ? 0 : 5);
   QCOMPARE(file.resultsForStars(), QStringLiteral("10100"));
   QCOMPARE(file.rememberedQuestion(), 12);
-  QCOMPARE(form.Series1->slices().at(0)->value(), yes ? 0.0 : 7.0);
-  QCOMPARE(form.Series2->slices().at(1)->label(), slot(193) + (yes ? ": 0" : ": 5"));
+  QCOMPARE(form.statsPage->Series1->slices().at(0)->value(), yes ? 0.0 : 7.0);
+  QCOMPARE(form.statsPage->Series2->slices().at(1)->label(), slot(193) + (yes ? ": 0" : ": 5"));
 }
 
 QTEST_MAIN(TestArchive)

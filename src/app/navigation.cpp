@@ -241,8 +241,6 @@ void TForm1::Timer16Timer() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (eventFilterLearning(watched, event))
     return true;
-  if (chartEventFilter(watched, event))
-    return true;
   if (updateEventFilter(watched, event))
     return true;
   if (referenceEventFilter(watched, event))

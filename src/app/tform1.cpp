@@ -15,6 +15,7 @@
 #include "controls/roundbutton.h"
 #include "platform/userfolder.h"
 #include "shell/hintbar.h"
+#include "stats/statspage.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ TForm1::TForm1(const shell::Services& services, QWidget* parent)
   buildTestPage();
   buildLearningPage();
   buildArchivePage();
-  buildStatisticsPage();
   buildReferencePages();
   buildUpdatePage();
   buildReportPage();
@@ -122,6 +122,9 @@ void TForm1::buildMainWindow() {
     if (member == &TabSheet1) {
       startPage = new app::StartPage(*shell_, PageControl1);
       *member = startPage;
+    } else if (member == &TabSheet6) {
+      statsPage = new stats::StatsPage(*shell_, PageControl1);
+      *member = statsPage;
     } else {
       *member = new QWidget(PageControl1);
       (*member)->setObjectName(QLatin1String(name));

@@ -53,6 +53,10 @@ class HintBar;
 namespace app {
 class StartPage;
 }
+namespace stats {
+class StarsPanel;
+class StatsPage;
+}  // namespace stats
 
 class TForm2;
 class Taboutform;
@@ -113,6 +117,7 @@ class TForm1 : public QWidget {
 
   // The pages.
   app::StartPage* startPage = nullptr;
+  stats::StatsPage* statsPage = nullptr;
 
   // Outside the main panel.
   controls::RoundButton* minimizebutton = nullptr;
@@ -201,8 +206,7 @@ class TForm1 : public QWidget {
   controls::RoundButton* AdvSmoothButton76 = nullptr;  // Report
   controls::RoundButton* AdvSmoothButton23 = nullptr;  // Save
   controls::RoundButton* AdvSmoothButton83 = nullptr;  // Open
-  QWidget* Panel4 = nullptr;
-  std::array<QLabel*, 5> starimages{};  // starimage1 .. starimage5
+  stats::StarsPanel* Panel4 = nullptr;
   QWidget* panelabctest = nullptr;
   QPlainTextEdit* memopytanieabctest = nullptr;
   controls::RoundButton* abuttontest = nullptr;
@@ -223,17 +227,6 @@ class TForm1 : public QWidget {
   controls::RoundButton* showknowledgebutton = nullptr;
   QTimer* Timer9 = nullptr;      // deferred question display
   QTimer* zegartimer = nullptr;  // the test clock
-
-  // Statistics page.
-  QChartView* Chart1 = nullptr;  // learning
-  QChartView* Chart2 = nullptr;  // tests
-  QPieSeries* Series1 = nullptr;
-  QPieSeries* Series2 = nullptr;
-  QLabel* Label3 = nullptr;                            // category inside Chart1
-  controls::RoundButton* AdvSmoothButton22 = nullptr;  // clear the statistics
-  QTimer* Timer11 = nullptr;  // turns Chart1's pie while the mouse is over it
-  QTimer* Timer12 = nullptr;
-  controls::RoundButton* statystykibutton = nullptr;  // hidden: shows the statistics
 
   // Archive page.
   controls::SmoothListBox* AdvSmoothListBox1 = nullptr;
@@ -361,9 +354,6 @@ class TForm1 : public QWidget {
   bool checkSavedTest(const QString& path, mocktest::SavedTest* saved);
   void hideGridBadges();
 
-  // Statistics.
-  void statystykibuttonClick();
-  void AdvSmoothButton22Click();
   // Archive.
   void sortujbtnClick();
   void AdvSmoothButton91Click();
@@ -419,7 +409,6 @@ class TForm1 : public QWidget {
   void restoreSelection(int slot);
   void showReviewMarks(int slot);
   void writeArchiveEntry();
-  void buildStatisticsPage();
   void buildArchivePage();
   void buildReferencePages();
   void buildReportPage();
@@ -431,7 +420,6 @@ class TForm1 : public QWidget {
   void collapseUpdateList(bool collapsed);
   void rebuildArchiveList();
   void hideArchiveDetails();
-  bool chartEventFilter(QObject* watched, QEvent* event);
   bool updateEventFilter(QObject* watched, QEvent* event);
   bool referenceEventFilter(QObject* watched, QEvent* event);
   void setQuestionNumber(int number);  // numer, numeredit and the current number
@@ -453,11 +441,9 @@ class TForm1 : public QWidget {
   void openSavedTestAtStartup(const QString& path);  // mock test: a test file argument
   void storeRevisionList();                          // learning: the current revision list
   void stepQuestion(int delta);                      // learning: previous/next question
-  void applyChartTitles();                           // statistics: the two chart titles
   void reloadUpdateListForLanguage();                // updates: the list in a new language
   void resetTestGrid();                              // mock test: grid back to normal
   void clearTestAnswerButtons();                     // mock test: answers of the test page
-  void refreshStars(const QString& code);            // statistics: recent-result stars
   void exportLearningQuestion();                     // reports: the question on screen
 
   shell::Shell* shell_;

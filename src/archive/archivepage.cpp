@@ -15,6 +15,7 @@
 #include "controls/smoothlistbox.h"
 #include "platform/userfolder.h"
 #include "shell/uikit.h"
+#include "stats/statspage.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ void TForm1::AdvSmoothButton95Click() {
 }
 
 void TForm1::AdvSmoothButton90Click() {
-  statystykibutton->click();
+  statsPage->statystykibutton->click();
 }
 
 void TForm1::AdvSmoothButton93Click() {

@@ -13,6 +13,7 @@
 #include "controls/verticaldock.h"
 #include "i18n/resultline.h"
 #include "shell/uikit.h"
+#include "stats/statspage.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
     slider->setOnCaption(t.s(29));
     slider->setOffCaption(t.s(30));
   }
-  applyChartTitles();
+  statsPage->applyTexts();
   if (AdvSmoothListBox1) {
     AdvSmoothListBox1->setHeaderCaption(t.s(71));
     AdvSmoothListBox1->setFooterCaption(t.s(74));

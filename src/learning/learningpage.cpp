@@ -26,6 +26,7 @@
 #include "learning/revisionlist.h"
 #include "platform/random.h"
 #include "shell/uikit.h"
+#include "stats/starspanel.h"
 #include "stats/statsfile.h"
 
 namespace {
@@ -271,8 +272,8 @@ void TForm1::enterCategory(const QString& code) {
   numer->setValue(remembered);
   numer->blockSignals(false);
   showQuestion();
-  refreshStars(code);        // 16
-  clearTestAnswerButtons();  // 17
+  Panel4->refreshStars(code);  // 16
+  clearTestAnswerButtons();    // 17
 }
 
 void TForm1::AdvSmoothButton31Click() {
@@ -452,7 +453,7 @@ void TForm1::sprawdzbuttonClick() {
   stats::StatisticsFile statistics(userIni_, state_.currentCategory);
   const int number = state_.currentQuestionNumber;
   if (result == learning::CheckResult::Correct) {  // 4
-    statistics.increment(QStringLiteral("nauka"), QStringLiteral("poprawne"));
+    statistics.addCorrectCheck();
     ShowHintBar(QStringLiteral("Correct answer!"));
     if (state_.revisionRun)
       msgform->showResult(true);
@@ -475,7 +476,7 @@ void TForm1::sprawdzbuttonClick() {
     }
     return;
   }
-  statistics.increment(QStringLiteral("nauka"), QStringLiteral("niepoprawne"));  // 5
+  statistics.addWrongCheck();  // 5
   ShowHintBar(QStringLiteral("Wrong answer!"));
   if (state_.revisionRun)
     msgform->showResult(false);

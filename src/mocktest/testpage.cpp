@@ -17,6 +17,7 @@
 #include "i18n/resultline.h"
 #include "platform/userfolder.h"
 #include "shell/uikit.h"
+#include "stats/starspanel.h"
 #include "stats/statsfile.h"
 
 namespace {
@@ -106,25 +107,8 @@ void TForm1::buildTestPage() {
   connect(PrevTestButton, &QAbstractButton::clicked, this, &TForm1::PrevTestButtonClick);
   connect(NextTestButton, &QAbstractButton::clicked, this, &TForm1::NextTestButtonClick);
 
-  Panel4 = new QWidget(GroupBox4);
-  Panel4->setObjectName(QStringLiteral("Panel4"));
+  Panel4 = new stats::StarsPanel(*shell_, GroupBox4);
   Panel4->setGeometry(540, 118, 128, 26);
-  Panel4->setToolTip(QString::fromUtf8("Wynik ostatnich 5 testów w danej kategorii."));
-  Panel4->setAccessibleName(QStringLiteral("Results of the last five tests"));
-  const char* starHints[] = {"Wynik ostatniego testu.", "Wynik przedostatniego testu.",
-                             "Wynik trzeciego testu wstecz.", "Wynik czwartego testu wstecz.",
-                             "Wynik piątego testu wstecz."};
-  for (int i = 0; i < 5; ++i) {
-    auto* star = new QLabel(Panel4);
-    star->setObjectName(QStringLiteral("starimage%1").arg(i + 1));
-    star->setGeometry(3 + i * 25, 2, 22, 22);
-    star->setScaledContents(true);
-    star->setToolTip(QString::fromUtf8(starHints[i]));
-    // Until a result is known the place shows an empty star.
-    star->setPixmap(QPixmap(programFolder() + QStringLiteral("/data/stars/star_empty.png")));
-    star->setAccessibleName(QStringLiteral("No result"));
-    starimages[i] = star;
-  }
 
   QFont buttonFont = plain;
   buttonFont.setPointSize(10);
@@ -553,7 +537,7 @@ void TForm1::koniecClick() {
   if (QFileInfo(resultPicture).isFile())
     ImageTest2->load(resultPicture);
   stats::StatisticsFile(userIni_, state_.currentCategory).recordTestFinish(points);
-  refreshStars(state_.currentCategory);
+  Panel4->refreshStars(state_.currentCategory);
   state_.currentTestSlot = 0;  // 6
   for (QLabel* label : {labelsec, dwukropeklabel, labelmin})
     label->hide();

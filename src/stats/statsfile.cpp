@@ -30,6 +30,23 @@ void StatisticsFile::increment(const QString& section, const QString& key) {
   ini_.WriteUserIni(file_, section, key, QString::number(counter(section, key) + 1));
 }
 
+StatisticsFile::Counters StatisticsFile::counters() const {
+  Counters counters;
+  counters.correctChecks = counter(kLearning, QStringLiteral("poprawne"));
+  counters.wrongChecks = counter(kLearning, QStringLiteral("niepoprawne"));
+  counters.passedTests = counter(kTests, QStringLiteral("zdane"));
+  counters.failedTests = counter(kTests, QStringLiteral("niezdane"));
+  return counters;
+}
+
+void StatisticsFile::addCorrectCheck() {
+  increment(kLearning, QStringLiteral("poprawne"));
+}
+
+void StatisticsFile::addWrongCheck() {
+  increment(kLearning, QStringLiteral("niepoprawne"));
+}
+
 void StatisticsFile::resetCounters() {
   const QString zero = QStringLiteral("0");
   ini_.WriteUserIni(file_, kLearning, QStringLiteral("poprawne"), zero);

@@ -1,4 +1,5 @@
-// The statistics page with its two pies, and the recent-result stars of the test page.
+#include "stats/statspage.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -65,13 +66,16 @@ void turn(QPieSeries* series) {
 
 }  // namespace
 
-void TForm1::buildStatisticsPage() {
-  auto* layout = new QHBoxLayout(TabSheet6);
+namespace stats {
+
+StatsPage::StatsPage(shell::Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  setObjectName(QStringLiteral("TabSheet6"));
+  auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->setSpacing(12);
-  Chart1 = makeChart(TabSheet6, "Chart1", &Series1, "Series1",
-                     QString::fromUtf8("Pytania w trybie nauki:"));
-  Chart2 = makeChart(TabSheet6, "Chart2", &Series2, "Series2",
+  Chart1 =
+      makeChart(this, "Chart1", &Series1, "Series1", QString::fromUtf8("Pytania w trybie nauki:"));
+  Chart2 = makeChart(this, "Chart2", &Series2, "Series2",
                      QString::fromUtf8("Rozwiązane wylosowane testy:"));
   Chart1->chart()->legend()->setReverseMarkers(true);
   layout->addWidget(Chart1);
@@ -90,12 +94,12 @@ void TForm1::buildStatisticsPage() {
   AdvSmoothButton22->setText(QString::fromUtf8("Wyczyść statystyki"));
   AdvSmoothButton22->setColor(shell::kSkyBlue);
   AdvSmoothButton22->setGeometry(14, 8, 200, 32);
-  connect(AdvSmoothButton22, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton22Click);
+  connect(AdvSmoothButton22, &QAbstractButton::clicked, this, &StatsPage::AdvSmoothButton22Click);
 
-  statystykibutton = new controls::RoundButton(TabSheet18);
+  statystykibutton = new controls::RoundButton(this);
   statystykibutton->setObjectName(QStringLiteral("statystykibutton"));
   statystykibutton->hide();
-  connect(statystykibutton, &QAbstractButton::clicked, this, &TForm1::statystykibuttonClick);
+  connect(statystykibutton, &QAbstractButton::clicked, this, &StatsPage::statystykibuttonClick);
 
   Timer11 = new QTimer(this);
   Timer11->setObjectName(QStringLiteral("Timer11"));
@@ -109,71 +113,47 @@ void TForm1::buildStatisticsPage() {
   Chart2->installEventFilter(this);
 }
 
-bool TForm1::chartEventFilter(QObject* watched, QEvent* event) {
+bool StatsPage::eventFilter(QObject* watched, QEvent* event) {
   // The pie under the mouse turns slowly, one degree every 50 ms.
   QTimer* timer = watched == Chart1 ? Timer11 : watched == Chart2 ? Timer12 : nullptr;
-  if (!timer)
-    return false;
-  if (event->type() == QEvent::Enter)
+  if (timer && event->type() == QEvent::Enter)
     timer->start();
-  if (event->type() == QEvent::Leave)
+  if (timer && event->type() == QEvent::Leave)
     timer->stop();
-  return false;
+  return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::applyChartTitles() {
-  Chart1->chart()->setTitle(texts_.s(46));
-  Chart2->chart()->setTitle(texts_.s(47));
-  Chart1->setAccessibleName(texts_.s(46));
-  Chart2->setAccessibleName(texts_.s(47));
+void StatsPage::applyTexts() {
+  Chart1->chart()->setTitle(shell_.s(46));
+  Chart2->chart()->setTitle(shell_.s(47));
+  Chart1->setAccessibleName(shell_.s(46));
+  Chart2->setAccessibleName(shell_.s(47));
 }
 
-void TForm1::statystykibuttonClick() {
-  const stats::StatisticsFile statistics(userIni_, state_.currentCategory);
+void StatsPage::statystykibuttonClick() {
+  const QString category = shell_.state().currentCategory;
+  const StatisticsFile::Counters counters = StatisticsFile(shell_.userIni(), category).counters();
   const QColor green(128, 255, 128);
   const QColor red(255, 0, 0);
-  const int right = statistics.counter(QStringLiteral("nauka"), QStringLiteral("poprawne"));
-  const int wrong = statistics.counter(QStringLiteral("nauka"), QStringLiteral("niepoprawne"));
-  const int passed = statistics.counter(QStringLiteral("egzamin"), QStringLiteral("zdane"));
-  const int failed = statistics.counter(QStringLiteral("egzamin"), QStringLiteral("niezdane"));
-  fillPie(Series1, {{texts_.s(194), right, green}, {texts_.s(191), wrong, red}});
-  fillPie(Series2, {{texts_.s(192), passed, green}, {texts_.s(193), failed, red}});
-  Chart1->setAccessibleDescription(
-      QStringLiteral("%1: %2, %3: %4")
-          .arg(texts_.s(194), QString::number(right), texts_.s(191), QString::number(wrong)));
-  Chart2->setAccessibleDescription(
-      QStringLiteral("%1: %2, %3: %4")
-          .arg(texts_.s(192), QString::number(passed), texts_.s(193), QString::number(failed)));
-  Label3->setText(QStringLiteral("Kategoria ") + state_.currentCategory);
-  PageControl1->setCurrentWidget(TabSheet6);
+  fillPie(Series1, {{shell_.s(194), counters.correctChecks, green},
+                    {shell_.s(191), counters.wrongChecks, red}});
+  fillPie(Series2, {{shell_.s(192), counters.passedTests, green},
+                    {shell_.s(193), counters.failedTests, red}});
+  Chart1->setAccessibleDescription(QStringLiteral("%1: %2, %3: %4")
+                                       .arg(shell_.s(194), QString::number(counters.correctChecks),
+                                            shell_.s(191), QString::number(counters.wrongChecks)));
+  Chart2->setAccessibleDescription(QStringLiteral("%1: %2, %3: %4")
+                                       .arg(shell_.s(192), QString::number(counters.passedTests),
+                                            shell_.s(193), QString::number(counters.failedTests)));
+  Label3->setText(QStringLiteral("Kategoria ") + category);
+  shell_.showPage(this);
 }
 
-void TForm1::AdvSmoothButton22Click() {
-  if (!dialogs().askYesNo(texts_.s(1), texts_.s(94)))
+void StatsPage::AdvSmoothButton22Click() {
+  if (!shell_.ask(shell_.s(94)))
     return;
-  stats::StatisticsFile(userIni_, state_.currentCategory).resetCounters();
+  StatisticsFile(shell_.userIni(), shell_.state().currentCategory).resetCounters();
   statystykibuttonClick();
 }
 
-void TForm1::refreshStars(const QString& code) {
-  const QString results = stats::StatisticsFile(userIni_, code).resultsForStars();
-  const QDir data(programFolder() + QStringLiteral("/data"));
-  for (int i = 0; i < 5 && i < results.size(); ++i) {
-    QString picture;
-    if (results.at(i) == QLatin1Char('0'))
-      picture = QStringLiteral("redstar.png");
-    if (results.at(i) == QLatin1Char('1'))
-      picture = QStringLiteral("greenstar.png");
-    if (results.at(i) == QLatin1Char('2'))
-      picture = QStringLiteral("greystar.png");
-    const QString path = data.filePath(picture);
-    // Any other character, or a missing picture, leaves the star as it was.
-    if (picture.isEmpty() || !QFileInfo(path).isFile())
-      continue;
-    starimages[i]->setPixmap(QPixmap(path));
-    starimages[i]->setAccessibleName(results.at(i) == QLatin1Char('1') ? QStringLiteral("Passed")
-                                     : results.at(i) == QLatin1Char('0')
-                                         ? QStringLiteral("Failed")
-                                         : QStringLiteral("No result"));
-  }
-}
+}  // namespace stats

@@ -100,13 +100,11 @@ int main(int argc, char* argv[]) {
     platform::UserIni ini(dialogs);
     stats::StatisticsFile statistics(ini, "B");
     for (int i = 0; i < 23; ++i)
-      statistics.increment("nauka", "poprawne");
+      statistics.addCorrectCheck();
     for (int i = 0; i < 9; ++i)
-      statistics.increment("nauka", "niepoprawne");
-    for (int i = 0; i < 4; ++i)
-      statistics.increment("egzamin", "zdane");
-    for (int i = 0; i < 6; ++i)
-      statistics.increment("egzamin", "niezdane");
+      statistics.addWrongCheck();
+    for (int i = 0; i < 10; ++i)
+      statistics.recordTestFinish(i % 3 == 0 ? 45 : 30);
   }
 
   TForm1 form(services);
