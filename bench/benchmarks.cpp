@@ -64,7 +64,7 @@ class Benchmarks : public QObject {
     StartedForm started;
     TForm1& form = *started.form;
     QBENCHMARK {
-      form.sortujbtnClick();
+      form.archivePage->sortujbtnClick();
     }
   }
 

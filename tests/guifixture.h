@@ -8,6 +8,7 @@
 
 #include "app/startpage.h"
 #include "app/tform1.h"
+#include "archive/archivepage.h"
 #include "bank/categories.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

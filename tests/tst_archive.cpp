@@ -36,8 +36,8 @@ void store(const QString& code, const QString& name, int points) {
 
 QStringList captions(const TForm1& form) {
   QStringList list;
-  for (int i = 0; i < form.AdvSmoothListBox1->count(); ++i) {
-    list << form.AdvSmoothListBox1->item(i).hint.section('/', -1);
+  for (int i = 0; i < form.archivePage->AdvSmoothListBox1->count(); ++i) {
+    list << form.archivePage->AdvSmoothListBox1->item(i).hint.section('/', -1);
   }
   return list;
 }
@@ -123,15 +123,16 @@ void TestArchive::filter() {
     store("B", name, 40);
   StartedForm started;
   TForm1& form = *started.form;
-  form.rokcombo->setCurrentText(year);
-  form.miesiaccombo->setCurrentText(month);
-  form.dziencombo->setCurrentText(day);
-  form.sortujbtn->click();
+  form.archivePage->rokcombo->setCurrentText(year);
+  form.archivePage->miesiaccombo->setCurrentText(month);
+  form.archivePage->dziencombo->setCurrentText(day);
+  form.archivePage->sortujbtn->click();
   QStringList expected = kept;
   std::sort(expected.begin(), expected.end(), std::greater<QString>());
   QCOMPARE(captions(form), expected);
-  QCOMPARE(form.AdvSmoothListBox1->headerCaption(), slot(71) + " " + QString::number(kept.size()));
-  QCOMPARE(form.Panel3->isVisibleTo(form.TabSheet18), !kept.isEmpty());
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->headerCaption(),
+           slot(71) + " " + QString::number(kept.size()));
+  QCOMPARE(form.archivePage->Panel3->isVisibleTo(form.TabSheet18), !kept.isEmpty());
 }
 
 void TestArchive::orderOfTwoTestsOnOneDay() {
@@ -141,15 +142,16 @@ void TestArchive::orderOfTwoTestsOnOneDay() {
   TForm1& form = *started.form;
   form.menudockItemClick(4);
   QCOMPARE(captions(form), (QStringList{"2015-01-27-h-14--05--09", "2015-01-27-h-09--15--02"}));
-  QCOMPARE(form.AdvSmoothListBox1->selectedIndex(), -1);  // opening the page selects nothing
-  QVERIFY(!form.Panel3->isVisibleTo(form.TabSheet18));
-  form.AdvSmoothButton92->click();
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->selectedIndex(),
+           -1);  // opening the page selects nothing
+  QVERIFY(!form.archivePage->Panel3->isVisibleTo(form.TabSheet18));
+  form.archivePage->AdvSmoothButton92->click();
   QCOMPARE(captions(form), (QStringList{"2015-01-27-h-09--15--02", "2015-01-27-h-14--05--09"}));
-  QCOMPARE(form.AdvSmoothListBox1->selectedIndex(), 0);
-  QCOMPARE(form.Label18->text(), slot(115) + " 2015-01-27" + slot(116) + "09:15:02");
-  form.AdvSmoothButton91->click();
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->selectedIndex(), 0);
+  QCOMPARE(form.archivePage->Label18->text(), slot(115) + " 2015-01-27" + slot(116) + "09:15:02");
+  form.archivePage->AdvSmoothButton91->click();
   QCOMPARE(captions(form).first(), QStringLiteral("2015-01-27-h-14--05--09"));
-  QCOMPARE(form.AdvSmoothListBox1->item(0).caption,
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->item(0).caption,
            slot(115) + " 2015-01-27" + slot(116) + "14:05:09");
 }
 
@@ -160,16 +162,16 @@ void TestArchive::todaysTests() {
   StartedForm started;
   started.clock.set(QDateTime(QDate(2016, 3, 3), QTime(12, 0)));
   TForm1& form = *started.form;
-  form.AdvSmoothButton84->click();
-  QCOMPARE(form.rokcombo->currentText(), QStringLiteral("2016"));
-  QCOMPARE(form.miesiaccombo->currentText(), QStringLiteral("03"));
-  QCOMPARE(form.dziencombo->currentText(), QStringLiteral("03"));
+  form.archivePage->AdvSmoothButton84->click();
+  QCOMPARE(form.archivePage->rokcombo->currentText(), QStringLiteral("2016"));
+  QCOMPARE(form.archivePage->miesiaccombo->currentText(), QStringLiteral("03"));
+  QCOMPARE(form.archivePage->dziencombo->currentText(), QStringLiteral("03"));
   QCOMPARE(captions(form), QStringList{"2016-03-03-h-08--00--00"});
-  QCOMPARE(form.AdvSmoothListBox1->selectedIndex(), -1);
-  QVERIFY(!form.Panel3->isVisibleTo(form.TabSheet18));
-  form.AdvSmoothButton95->click();
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->selectedIndex(), -1);
+  QVERIFY(!form.archivePage->Panel3->isVisibleTo(form.TabSheet18));
+  form.archivePage->AdvSmoothButton95->click();
   QCOMPARE(captions(form).size(), 3);
-  QCOMPARE(form.rokcombo->currentText(), QStringLiteral("all"));
+  QCOMPARE(form.archivePage->rokcombo->currentText(), QStringLiteral("all"));
 }
 
 void TestArchive::entriesAt42And43() {
@@ -177,9 +179,9 @@ void TestArchive::entriesAt42And43() {
   store("B", "2015-05-02-h-10--00--00", 43);
   StartedForm started;
   TForm1& form = *started.form;
-  form.sortujbtn->click();
-  const controls::SmoothListItem passed = form.AdvSmoothListBox1->item(0);
-  const controls::SmoothListItem failed = form.AdvSmoothListBox1->item(1);
+  form.archivePage->sortujbtn->click();
+  const controls::SmoothListItem passed = form.archivePage->AdvSmoothListBox1->item(0);
+  const controls::SmoothListItem failed = form.archivePage->AdvSmoothListBox1->item(1);
   QCOMPARE(passed.progress, 86);
   QCOMPARE(passed.progressText, QStringLiteral("86%"));
   QCOMPARE(passed.note, slot(113));
@@ -189,7 +191,8 @@ void TestArchive::entriesAt42And43() {
   QCOMPARE(failed.note, slot(114));
   QVERIFY(passed.deleteButtonVisible);
   QCOMPARE(passed.hint, platform::archiveFolder("B") + "2015-05-02-h-10--00--00");
-  QCOMPARE(form.Label19->text(), slot(117) + ": 86 " + slot(118) + " " + slot(113).toLower());
+  QCOMPARE(form.archivePage->Label19->text(),
+           slot(117) + ": 86 " + slot(118) + " " + slot(113).toLower());
 }
 
 void TestArchive::unreadableFileListedBesideGoodOnes() {
@@ -199,14 +202,14 @@ void TestArchive::unreadableFileListedBesideGoodOnes() {
   store("B", "2015-05-03-h-10--00--00", 12);
   StartedForm started;
   TForm1& form = *started.form;
-  form.sortujbtn->click();
-  QCOMPARE(form.AdvSmoothListBox1->count(), 3);
-  QCOMPARE(form.AdvSmoothListBox1->item(1).progress, -1);
-  QVERIFY(!form.AdvSmoothListBox1->item(1).note.isEmpty());
-  QCOMPARE(form.AdvSmoothListBox1->item(2).progress, 88);
+  form.archivePage->sortujbtn->click();
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->count(), 3);
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->item(1).progress, -1);
+  QVERIFY(!form.archivePage->AdvSmoothListBox1->item(1).note.isEmpty());
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->item(2).progress, 88);
   // Opening it tells why and changes nothing.
-  form.AdvSmoothListBox1->setSelectedIndex(1);
-  form.AdvSmoothButton93->click();
+  form.archivePage->AdvSmoothListBox1->setSelectedIndex(1);
+  form.archivePage->AdvSmoothButton93->click();
   QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Error), 1);
   QVERIFY(started.dialogs.last().text.contains("punktow"));
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
@@ -216,19 +219,19 @@ void TestArchive::deleteLastEntry() {
   store("B", "2015-05-01-h-10--00--00", 44);
   StartedForm started;
   TForm1& form = *started.form;
-  form.sortujbtn->click();
-  QCOMPARE(form.AdvSmoothListBox1->count(), 1);
-  form.AdvSmoothListBox1ItemDeleteClicked(0);
+  form.archivePage->sortujbtn->click();
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->count(), 1);
+  form.archivePage->AdvSmoothListBox1ItemDeleteClicked(0);
   QCOMPARE(form.state().lastMessage, slot(136) + " 2015-05-01-h-10--00--00");
   QVERIFY(!QFile::exists(platform::archiveFolder("B") + "2015-05-01-h-10--00--00"));
-  QVERIFY(form.Timer17->isActive());
-  QTRY_VERIFY(!form.Timer17->isActive());
-  QCOMPARE(form.AdvSmoothListBox1->count(), 0);
-  QCOMPARE(form.AdvSmoothListBox1->headerCaption(), slot(71) + " 0");
-  QVERIFY(!form.Panel3->isVisibleTo(form.TabSheet18));
-  QCOMPARE(form.Label18->text(), QString());
+  QVERIFY(form.archivePage->Timer17->isActive());
+  QTRY_VERIFY(!form.archivePage->Timer17->isActive());
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->count(), 0);
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->headerCaption(), slot(71) + " 0");
+  QVERIFY(!form.archivePage->Panel3->isVisibleTo(form.TabSheet18));
+  QCOMPARE(form.archivePage->Label18->text(), QString());
   // With nothing left, a delete has nothing selected.
-  form.AdvSmoothListBox1ItemDeleteClicked(-1);
+  form.archivePage->AdvSmoothListBox1ItemDeleteClicked(-1);
   QCOMPARE(form.state().lastMessage, slot(138));
 }
 
@@ -238,8 +241,8 @@ void TestArchive::reopenStoredTest() {
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton26->click();  // category C
   form.menudockItemClick(4);
-  QTest::mouseDClick(form.AdvSmoothListBox1, Qt::LeftButton, {},
-                     form.AdvSmoothListBox1->itemRect(0).center());
+  QTest::mouseDClick(form.archivePage->AdvSmoothListBox1, Qt::LeftButton, {},
+                     form.archivePage->AdvSmoothListBox1->itemRect(0).center());
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet5);
   QCOMPARE(QDir(platform::archiveFolder("C")).entryList(QDir::Files).size(), 1);
   QCOMPARE(platform::IniFile::read(platform::userFilePath("statscegz.ini"), "x", "y", "none"),
@@ -257,11 +260,11 @@ void TestArchive::saveCopy() {
   store("B", "2015-05-01-h-10--00--00", 44);
   StartedForm started;
   TForm1& form = *started.form;
-  form.sortujbtn->click();
+  form.archivePage->sortujbtn->click();
   testsupport::TempFolder target;
   target.write("copy.rqt", "old");
   started.dialogs.queueFileName(target.filePath("copy.rqt"));
-  form.AdvSmoothButton94->click();
+  form.archivePage->AdvSmoothButton94->click();
   QFile copy(target.filePath("copy.rqt"));
   QVERIFY(copy.open(QIODevice::ReadOnly));
   QVERIFY(copy.readAll().contains("punktow=44"));
@@ -272,13 +275,13 @@ void TestArchive::languageSwitchRebuildsEntries() {
   store("B", "2015-05-01-h-10--00--00", 44);
   StartedForm started;
   TForm1& form = *started.form;
-  form.sortujbtn->click();
+  form.archivePage->sortujbtn->click();
   form.deutschbtnClick();
-  QCOMPARE(form.AdvSmoothListBox1->item(0).note, slot(113, "de"));
-  QCOMPARE(form.AdvSmoothListBox1->item(0).caption,
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->item(0).note, slot(113, "de"));
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->item(0).caption,
            slot(115, "de") + " 2015-05-01" + slot(116, "de") + "10:00:00");
-  QCOMPARE(form.AdvSmoothListBox1->deleteButtonCaption(), slot(190, "de"));
-  QCOMPARE(form.AdvSmoothListBox1->headerCaption(), slot(71, "de") + " 1");
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->deleteButtonCaption(), slot(190, "de"));
+  QCOMPARE(form.archivePage->AdvSmoothListBox1->headerCaption(), slot(71, "de") + " 1");
 }
 
 void TestArchive::yearListReachesThisYear() {
@@ -292,8 +295,8 @@ void TestArchive::yearListReachesThisYear() {
   store("B", "2026-12-11-h-09--00--00", 44);
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton84->click();
-  QCOMPARE(form.rokcombo->currentText(), QStringLiteral("2026"));
+  form.archivePage->AdvSmoothButton84->click();
+  QCOMPARE(form.archivePage->rokcombo->currentText(), QStringLiteral("2026"));
   QCOMPARE(captions(form), QStringList{"2026-12-11-h-09--00--00"});
   QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Information), 0);
 }
@@ -346,7 +349,7 @@ void TestArchive::statisticsPies() {
       "[nauka]\r\npoprawne=7\r\nniepoprawne=3\r\n[egzamin]\r\nzdane=2\r\nniezdane=5\r\n");
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton90->click();
+  form.archivePage->AdvSmoothButton90->click();
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet6);
   QCOMPARE(form.statsPage->Label3->text(), QStringLiteral("Kategoria B"));
   const QList<QPieSlice*> learning = form.statsPage->Series1->slices();

@@ -13,6 +13,7 @@
 #include "app/auxwindows.h"
 #include "app/startpage.h"
 #include "app/tform1.h"
+#include "archive/archivepage.h"
 #include "controls/rotarymenu.h"
 #include "controls/roundbutton.h"
 #include "controls/smoothlistbox.h"
@@ -191,14 +192,9 @@ void TForm1::menudockItemClick(int index) {
       setDockIndicator(kDockReference);
       break;
     case kDockArchive:
-      PageControl1->setCurrentWidget(TabSheet18);
       state_.learningPage = false;
-      sortujbtnClick();
+      archivePage->openFromDock();
       setDockIndicator(kDockArchive);
-      if (AdvSmoothListBox1)
-        AdvSmoothListBox1->setSelectedIndex(-1);
-      if (Panel3)
-        Panel3->hide();
       break;
     default:
       break;

@@ -11,6 +11,7 @@
 
 #include "app/auxwindows.h"
 #include "app/startpage.h"
+#include "archive/archivepage.h"
 #include "bank/categories.h"
 #include "controls/roundbutton.h"
 #include "platform/userfolder.h"
@@ -39,10 +40,10 @@ TForm1::TForm1(const shell::Services& services, QWidget* parent)
   buildLeftPanel();
   buildTestPage();
   buildLearningPage();
-  buildArchivePage();
   buildReferencePages();
   buildUpdatePage();
   buildReportPage();
+  connectPages();
   const auto language = [this] { return state_.currentLanguage; };
   Form2 = new TForm2(programFolder(), this);
   aboutform = new Taboutform(programFolder(), this);
@@ -122,6 +123,9 @@ void TForm1::buildMainWindow() {
     if (member == &TabSheet1) {
       startPage = new app::StartPage(*shell_, PageControl1);
       *member = startPage;
+    } else if (member == &TabSheet18) {
+      archivePage = new archive::ArchivePage(*shell_, PageControl1);
+      *member = archivePage;
     } else if (member == &TabSheet6) {
       statsPage = new stats::StatsPage(*shell_, PageControl1);
       *member = statsPage;
@@ -179,6 +183,12 @@ void TForm1::buildMainWindow() {
   categoryimage->setFixedSize(56, 42);
   categoryimage->setScaledContents(true);
   categoryimage->hide();
+}
+
+void TForm1::connectPages() {
+  connect(archivePage, &archive::ArchivePage::statisticsRequested, statsPage,
+          &stats::StatsPage::statystykibuttonClick);
+  connect(archivePage, &archive::ArchivePage::openTestRequested, this, &TForm1::openStoredTest);
 }
 
 void TForm1::FormCreate() {

@@ -7,7 +7,6 @@
 
 #include <array>
 
-#include "archive/archivelogic.h"
 #include "i18n/textcatalogue.h"
 #include "mocktest/testlogic.h"
 #include "platform/userini.h"
@@ -52,6 +51,9 @@ class HintBar;
 
 namespace app {
 class StartPage;
+}
+namespace archive {
+class ArchivePage;
 }
 namespace stats {
 class StarsPanel;
@@ -118,6 +120,7 @@ class TForm1 : public QWidget {
   // The pages.
   app::StartPage* startPage = nullptr;
   stats::StatsPage* statsPage = nullptr;
+  archive::ArchivePage* archivePage = nullptr;
 
   // Outside the main panel.
   controls::RoundButton* minimizebutton = nullptr;
@@ -228,28 +231,6 @@ class TForm1 : public QWidget {
   QTimer* Timer9 = nullptr;      // deferred question display
   QTimer* zegartimer = nullptr;  // the test clock
 
-  // Archive page.
-  controls::SmoothListBox* AdvSmoothListBox1 = nullptr;
-  QGroupBox* GroupBox3 = nullptr;
-  QLabel* Label13 = nullptr;
-  QLabel* Label14 = nullptr;
-  QLabel* Label15 = nullptr;
-  QComboBox* rokcombo = nullptr;
-  QComboBox* miesiaccombo = nullptr;
-  QComboBox* dziencombo = nullptr;
-  controls::RoundButton* sortujbtn = nullptr;
-  controls::RoundButton* AdvSmoothButton91 = nullptr;  // newest first
-  controls::RoundButton* AdvSmoothButton92 = nullptr;  // oldest first
-  controls::RoundButton* AdvSmoothButton84 = nullptr;  // today's tests
-  controls::RoundButton* AdvSmoothButton95 = nullptr;  // all tests
-  controls::RoundButton* AdvSmoothButton90 = nullptr;  // statistics
-  QWidget* Panel3 = nullptr;                           // details of the selected test
-  QLabel* Label18 = nullptr;
-  QLabel* Label19 = nullptr;
-  controls::RoundButton* AdvSmoothButton93 = nullptr;  // open
-  controls::RoundButton* AdvSmoothButton94 = nullptr;  // save a copy
-  QTimer* Timer17 = nullptr;                           // the refresh after a delete
-
   // Report options.
   QLabel* Label5 = nullptr;
   QLineEdit* nazwiskoedit = nullptr;
@@ -353,19 +334,8 @@ class TForm1 : public QWidget {
   bool readSavedTest(const QString& path);
   bool checkSavedTest(const QString& path, mocktest::SavedTest* saved);
   void hideGridBadges();
-
-  // Archive.
-  void sortujbtnClick();
-  void AdvSmoothButton91Click();
-  void AdvSmoothButton92Click();
-  void AdvSmoothButton84Click();
-  void AdvSmoothButton95Click();
-  void AdvSmoothButton90Click();
-  void AdvSmoothListBox1ItemClick(int index);
-  void AdvSmoothButton93Click();
-  void AdvSmoothButton94Click();
-  void AdvSmoothListBox1ItemDeleteClicked(int index);
-  void Timer17Timer();
+  // Opens a stored test of the archive for review on the test page.
+  void openStoredTest(const QString& path);
 
   // Reports.
   void AdvSmoothButton76Click();  // the options page
@@ -397,6 +367,7 @@ class TForm1 : public QWidget {
 
  private:
   void buildMainWindow();
+  void connectPages();
   void buildLeftPanel();
   void buildTestPage();
   void buildLearningPage();
@@ -409,7 +380,6 @@ class TForm1 : public QWidget {
   void restoreSelection(int slot);
   void showReviewMarks(int slot);
   void writeArchiveEntry();
-  void buildArchivePage();
   void buildReferencePages();
   void buildReportPage();
   void runPreview(reports::engine::Report& report);
@@ -418,8 +388,6 @@ class TForm1 : public QWidget {
   void buildModuleStrings();
   void requestUpdateList();
   void collapseUpdateList(bool collapsed);
-  void rebuildArchiveList();
-  void hideArchiveDetails();
   bool updateEventFilter(QObject* watched, QEvent* event);
   bool referenceEventFilter(QObject* watched, QEvent* event);
   void setQuestionNumber(int number);  // numer, numeredit and the current number
@@ -454,9 +422,6 @@ class TForm1 : public QWidget {
   // Mock test: the 50 slots of the test on screen and its clock.
   mocktest::TestSlots testSlots_{};
   mocktest::TestClock testClock_;
-  // Archive: the names of the listed tests, in the order of the list.
-  QStringList archiveNames_;
-  archive::StoredTestCache storedTests_;
   // Updates: the strings of the last build, the download and the refused-list retries.
   QString updateQuery_;
   QString moduleSignature_;

@@ -1,5 +1,5 @@
-// The archive of finished tests: listing, filtering and ordering the stored tests of
-// the current category, and opening, copying and deleting them.
+#include "archive/archivepage.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -8,14 +8,13 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/tform1.h"
 #include "archive/archivelogic.h"
 #include "archive/archivetexts.h"
 #include "controls/roundbutton.h"
 #include "controls/smoothlistbox.h"
 #include "platform/userfolder.h"
+#include "shell/shell.h"
 #include "shell/uikit.h"
-#include "stats/statspage.h"
 
 namespace {
 
@@ -40,8 +39,11 @@ QStringList numberedItems(int last) {
 
 }  // namespace
 
-void TForm1::buildArchivePage() {
-  QWidget* page = TabSheet18;
+namespace archive {
+
+ArchivePage::ArchivePage(shell::Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  setObjectName(QStringLiteral("TabSheet18"));
+  QWidget* page = this;
   QFont plain = font();
   plain.setBold(false);
   QFont buttonFont = plain;
@@ -55,13 +57,13 @@ void TForm1::buildArchivePage() {
   AdvSmoothListBox1->setDeleteButtonCaption(QString::fromUtf8("Usuń"));
   AdvSmoothListBox1->setFont(plain);
   connect(AdvSmoothListBox1, &controls::SmoothListBox::itemClicked, this,
-          &TForm1::AdvSmoothListBox1ItemClick);
+          &ArchivePage::AdvSmoothListBox1ItemClick);
   connect(AdvSmoothListBox1, &controls::SmoothListBox::itemDoubleClicked, this, [this](int index) {
     AdvSmoothListBox1->setSelectedIndex(index);
     AdvSmoothButton93Click();
   });
   connect(AdvSmoothListBox1, &controls::SmoothListBox::itemDeleteClicked, this,
-          &TForm1::AdvSmoothListBox1ItemDeleteClicked);
+          &ArchivePage::AdvSmoothListBox1ItemDeleteClicked);
 
   GroupBox3 =
       new QGroupBox(QString::fromUtf8(" Sortowanie rozwiązanych testów (wybierz czas): "), page);
@@ -80,8 +82,8 @@ void TForm1::buildArchivePage() {
     (*member)->setGeometry(x, 30, 124, 22);
     (*member)->setFont(plain);
   }
-  const int thisYear = services_.clock->now().date().year();
-  rokcombo = filterCombo(GroupBox3, "rokcombo", archive::yearItems(thisYear),
+  const int thisYear = shell_.clock().now().date().year();
+  rokcombo = filterCombo(GroupBox3, "rokcombo", yearItems(thisYear),
                          QStringLiteral("wybierz rok: "), QRect(14, 54, 124, 30));
   miesiaccombo = filterCombo(GroupBox3, "miesiaccombo", numberedItems(12),
                              QString::fromUtf8("wybierz miesiąc: "), QRect(154, 54, 124, 30));
@@ -95,7 +97,7 @@ void TForm1::buildArchivePage() {
   sortujbtn = shell::roundButton(GroupBox3, QStringLiteral("sortujbtn"), QStringLiteral("sortuj"),
                                  QRect(294, 100, 124, 36));
   sortujbtn->setFont(buttonFont);
-  connect(sortujbtn, &QAbstractButton::clicked, this, &TForm1::sortujbtnClick);
+  connect(sortujbtn, &QAbstractButton::clicked, this, &ArchivePage::sortujbtnClick);
 
   AdvSmoothButton91 =
       shell::roundButton(page, QStringLiteral("AdvSmoothButton91"),
@@ -115,11 +117,11 @@ void TForm1::buildArchivePage() {
                                         AdvSmoothButton95, AdvSmoothButton90}) {
     button->setFont(buttonFont);
   }
-  connect(AdvSmoothButton91, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton91Click);
-  connect(AdvSmoothButton92, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton92Click);
-  connect(AdvSmoothButton84, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton84Click);
-  connect(AdvSmoothButton95, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton95Click);
-  connect(AdvSmoothButton90, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton90Click);
+  connect(AdvSmoothButton91, &QAbstractButton::clicked, this, &ArchivePage::AdvSmoothButton91Click);
+  connect(AdvSmoothButton92, &QAbstractButton::clicked, this, &ArchivePage::AdvSmoothButton92Click);
+  connect(AdvSmoothButton84, &QAbstractButton::clicked, this, &ArchivePage::AdvSmoothButton84Click);
+  connect(AdvSmoothButton95, &QAbstractButton::clicked, this, &ArchivePage::AdvSmoothButton95Click);
+  connect(AdvSmoothButton90, &QAbstractButton::clicked, this, &ArchivePage::AdvSmoothButton90Click);
 
   Panel3 = new QWidget(page);
   Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -150,61 +152,60 @@ void TForm1::buildArchivePage() {
                                          QStringLiteral("Zapisz test"), QRect(276, 120, 142, 44));
   AdvSmoothButton93->setFont(buttonFont);
   AdvSmoothButton94->setFont(buttonFont);
-  connect(AdvSmoothButton93, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton93Click);
-  connect(AdvSmoothButton94, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton94Click);
+  connect(AdvSmoothButton93, &QAbstractButton::clicked, this, &ArchivePage::AdvSmoothButton93Click);
+  connect(AdvSmoothButton94, &QAbstractButton::clicked, this, &ArchivePage::AdvSmoothButton94Click);
   Panel3->hide();
 
   Timer17 = new QTimer(this);
   Timer17->setObjectName(QStringLiteral("Timer17"));
   Timer17->setSingleShot(true);
   Timer17->setInterval(100);
-  connect(Timer17, &QTimer::timeout, this, &TForm1::Timer17Timer);
+  connect(Timer17, &QTimer::timeout, this, &ArchivePage::Timer17Timer);
 }
 
-void TForm1::sortujbtnClick() {
-  const QStringList names = archive::listArchive(platform::archiveFolder(state_.currentCategory));
-  archiveNames_ = archive::filterNames(names, rokcombo->currentText(), miesiaccombo->currentText(),
-                                       dziencombo->currentText());
+void ArchivePage::sortujbtnClick() {
+  const QStringList names = listArchive(folder());
+  archiveNames_ = filterNames(names, rokcombo->currentText(), miesiaccombo->currentText(),
+                              dziencombo->currentText());
   // Listing, then newest first: one rebuild shows what two in a row would.
   AdvSmoothButton91Click();
 }
 
-void TForm1::AdvSmoothButton91Click() {
-  archiveNames_ = archive::newestFirst(archiveNames_);
+void ArchivePage::AdvSmoothButton91Click() {
+  archiveNames_ = newestFirst(archiveNames_);
   rebuildArchiveList();
 }
 
-void TForm1::AdvSmoothButton92Click() {
-  archiveNames_ = archive::oldestFirst(archiveNames_);
+void ArchivePage::AdvSmoothButton92Click() {
+  archiveNames_ = oldestFirst(archiveNames_);
   rebuildArchiveList();
 }
 
-void TForm1::rebuildArchiveList() {
-  const QString folder = platform::archiveFolder(state_.currentCategory);
-  const QString data = programFolder() + QStringLiteral("/data/");
-  const QPixmap passedPicture(data + QStringLiteral("cross_save_32.png"));
-  const QPixmap failedPicture(data + QStringLiteral("do_not_cross_save_32.png"));
+void ArchivePage::rebuildArchiveList() {
+  const QString folder = this->folder();
+  const QPixmap passedPicture(shell_.dataFile(QStringLiteral("cross_save_32.png")));
+  const QPixmap failedPicture(shell_.dataFile(QStringLiteral("do_not_cross_save_32.png")));
   QVector<controls::SmoothListItem> items;
   items.reserve(archiveNames_.size());
   for (const QString& name : archiveNames_) {
-    const archive::StoredTest stored = storedTests_.get(folder + name);
+    const StoredTest stored = storedTests_.get(folder + name);
     controls::SmoothListItem item;
-    item.caption = texts_.s(115) + QLatin1Char(' ') + archive::readableName(name, texts_.s(116));
+    item.caption = shell_.s(115) + QLatin1Char(' ') + readableName(name, shell_.s(116));
     item.hint = folder + name;
     item.deleteButtonVisible = true;
     if (stored.readable) {
       item.progress = stored.percent;
-      item.progressText = archive::percentText(stored.percent);
-      item.note = stored.passed ? texts_.s(113) : texts_.s(114);
+      item.progressText = percentText(stored.percent);
+      item.note = stored.passed ? shell_.s(113) : shell_.s(114);
       item.leftGraphic = stored.passed ? passedPicture : failedPicture;
     } else {
       // Listed all the same, so the user can see it, delete it or learn why it fails.
-      item.note = archive::unreadableNote(state_.currentLanguage);
+      item.note = unreadableNote(shell_.state().currentLanguage);
     }
     items.append(item);
   }
   AdvSmoothListBox1->setItems(items);
-  AdvSmoothListBox1->setHeaderCaption(texts_.s(71) + QLatin1Char(' ') +
+  AdvSmoothListBox1->setHeaderCaption(shell_.s(71) + QLatin1Char(' ') +
                                       QString::number(archiveNames_.size()));
   if (!items.isEmpty()) {
     AdvSmoothListBox1->setSelectedIndex(0);
@@ -216,41 +217,40 @@ void TForm1::rebuildArchiveList() {
   }
 }
 
-void TForm1::AdvSmoothListBox1ItemClick(int index) {
+void ArchivePage::AdvSmoothListBox1ItemClick(int index) {
   if (index < 0 || index >= archiveNames_.size())
     return;
   const QString name = archiveNames_.at(index);
-  const archive::StoredTest stored =
-      storedTests_.get(platform::archiveFolder(state_.currentCategory) + name);
-  Label18->setText(texts_.s(115) + QLatin1Char(' ') + archive::readableName(name, texts_.s(116)));
-  const QString note = stored.readable ? (stored.passed ? texts_.s(113) : texts_.s(114))
-                                       : archive::unreadableNote(state_.currentLanguage);
-  Label19->setText(texts_.s(117) + QStringLiteral(": ") +
+  const StoredTest stored = storedTests_.get(folder() + name);
+  Label18->setText(shell_.s(115) + QLatin1Char(' ') + readableName(name, shell_.s(116)));
+  const QString note = stored.readable ? (stored.passed ? shell_.s(113) : shell_.s(114))
+                                       : unreadableNote(shell_.state().currentLanguage);
+  Label19->setText(shell_.s(117) + QStringLiteral(": ") +
                    (stored.readable ? QString::number(stored.percent) : QString()) +
-                   QLatin1Char(' ') + texts_.s(118) + QLatin1Char(' ') + note.toLower());
+                   QLatin1Char(' ') + shell_.s(118) + QLatin1Char(' ') + note.toLower());
   Panel3->show();
 }
 
-void TForm1::hideArchiveDetails() {
+void ArchivePage::hideArchiveDetails() {
   AdvSmoothListBox1->setSelectedIndex(-1);
   Panel3->hide();
 }
 
-void TForm1::AdvSmoothButton84Click() {
-  const QDate today = services_.clock->now().date();
+void ArchivePage::AdvSmoothButton84Click() {
+  const QDate today = shell_.clock().now().date();
   miesiaccombo->setCurrentIndex(today.month());
   dziencombo->setCurrentIndex(today.day());
   const int yearIndex = rokcombo->findText(QString::number(today.year()));
   if (yearIndex > 0) {
     rokcombo->setCurrentIndex(yearIndex);
   } else if (today.year() > 2015) {
-    dialogs().information(texts_.s(1), texts_.s(147));
+    shell_.inform(shell_.s(147));
   }
   sortujbtnClick();
   hideArchiveDetails();
 }
 
-void TForm1::AdvSmoothButton95Click() {
+void ArchivePage::AdvSmoothButton95Click() {
   rokcombo->setCurrentIndex(0);
   miesiaccombo->setCurrentIndex(0);
   dziencombo->setCurrentIndex(0);
@@ -258,32 +258,25 @@ void TForm1::AdvSmoothButton95Click() {
   hideArchiveDetails();
 }
 
-void TForm1::AdvSmoothButton90Click() {
-  statsPage->statystykibutton->click();
+void ArchivePage::AdvSmoothButton90Click() {
+  emit statisticsRequested();
 }
 
-void TForm1::AdvSmoothButton93Click() {
+void ArchivePage::AdvSmoothButton93Click() {
   const int index = AdvSmoothListBox1->selectedIndex();
   if (index < 0 || index >= archiveNames_.size())
     return;
-  const QString path = platform::archiveFolder(state_.currentCategory) + archiveNames_.at(index);
-  if (!readSavedTest(path))
-    return;  // the reader has told the user why
-  koniecClick();
-  hideGridBadges();
-  AdvSmoothButton37->click();
-  ShowHintBar(texts_.s(134) + QLatin1Char(' ') + QFileInfo(path).fileName());
-  selectSlot(1);
+  emit openTestRequested(folder() + archiveNames_.at(index));
 }
 
-void TForm1::AdvSmoothButton94Click() {
+void ArchivePage::AdvSmoothButton94Click() {
   const int index = AdvSmoothListBox1->selectedIndex();
   if (index < 0 || index >= archiveNames_.size())
     return;
-  const QString source = platform::archiveFolder(state_.currentCategory) + archiveNames_.at(index);
+  const QString source = folder() + archiveNames_.at(index);
   QString target =
-      dialogs().saveFileName(QStringLiteral("Save Test File."), archiveNames_.at(index),
-                             QStringLiteral("Roadquiz file (*.rqt)"));
+      shell_.dialogs().saveFileName(QStringLiteral("Save Test File."), archiveNames_.at(index),
+                                    QStringLiteral("Roadquiz file (*.rqt)"));
   if (target.isEmpty() || !QFileInfo(source).isFile())
     return;
   if (!target.endsWith(QLatin1String(".rqt"), Qt::CaseInsensitive))
@@ -291,33 +284,53 @@ void TForm1::AdvSmoothButton94Click() {
   if (QFile::exists(target))
     QFile::remove(target);
   if (!QFile::copy(source, target)) {
-    showError(QStringLiteral("The test could not be copied to %1.")
-                  .arg(QDir::toNativeSeparators(target)));
+    shell_.showError(QStringLiteral("The test could not be copied to %1.")
+                         .arg(QDir::toNativeSeparators(target)));
     return;
   }
-  ShowHintBar(texts_.s(135) + QLatin1Char(' ') + target);
+  shell_.ShowHintBar(shell_.s(135) + QLatin1Char(' ') + target);
 }
 
-void TForm1::AdvSmoothListBox1ItemDeleteClicked(int index) {
+void ArchivePage::AdvSmoothListBox1ItemDeleteClicked(int index) {
   if (index >= 0 && index < AdvSmoothListBox1->count())
     AdvSmoothListBox1->setSelectedIndex(index);
   const int selected = AdvSmoothListBox1->selectedIndex();
   if (selected < 0 || selected >= archiveNames_.size()) {
-    ShowHintBar(texts_.s(138));
+    shell_.ShowHintBar(shell_.s(138));
   } else {
     const QString name = archiveNames_.at(selected);
-    if (QFile::remove(platform::archiveFolder(state_.currentCategory) + name)) {
-      ShowHintBar(texts_.s(136) + QLatin1Char(' ') + name);
+    if (QFile::remove(folder() + name)) {
+      shell_.ShowHintBar(shell_.s(136) + QLatin1Char(' ') + name);
       AdvSmoothListBox1->removeItem(selected);
       hideArchiveDetails();
     } else {
-      ShowHintBar(texts_.s(137));
+      shell_.ShowHintBar(shell_.s(137));
     }
   }
   Timer17->start();
 }
 
-void TForm1::Timer17Timer() {
+void ArchivePage::Timer17Timer() {
   Timer17->stop();
   sortujbtnClick();
 }
+
+QString ArchivePage::folder() const {
+  return platform::archiveFolder(shell_.state().currentCategory);
+}
+
+void ArchivePage::openFromDock() {
+  shell_.showPage(this);
+  sortujbtnClick();
+  AdvSmoothListBox1->setSelectedIndex(-1);
+  Panel3->hide();
+}
+
+void ArchivePage::applyTexts() {
+  AdvSmoothListBox1->setHeaderCaption(shell_.s(71));
+  AdvSmoothListBox1->setFooterCaption(shell_.s(74));
+  AdvSmoothListBox1->setDeleteButtonCaption(shell_.s(190));
+  sortujbtnClick();
+}
+
+}  // namespace archive

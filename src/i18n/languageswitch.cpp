@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "app/tform1.h"
+#include "archive/archivepage.h"
 #include "controls/onoffslider.h"
 #include "controls/rotarymenu.h"
 #include "controls/roundbutton.h"
@@ -159,10 +160,6 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
     slider->setOffCaption(t.s(30));
   }
   statsPage->applyTexts();
-  if (AdvSmoothListBox1) {
-    AdvSmoothListBox1->setHeaderCaption(t.s(71));
-    AdvSmoothListBox1->setFooterCaption(t.s(74));
-  }
 
   // The button of the current language is marked like the current activity.
   const QString current = state_.currentLanguage;
@@ -181,7 +178,5 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
   memopytanieabctest->appendPlainText(
       i18n::testResultLine(t.s(100), t.s(102), t.s(189), state_.testPoints));
 
-  if (AdvSmoothListBox1)
-    AdvSmoothListBox1->setDeleteButtonCaption(t.s(190));
-  sortujbtnClick();
+  archivePage->applyTexts();
 }

@@ -618,6 +618,16 @@ void TForm1::AdvSmoothButton83Click() {
   selectSlot(1);
 }
 
+void TForm1::openStoredTest(const QString& path) {
+  if (!readSavedTest(path))
+    return;  // the reader has told the user why
+  koniecClick();
+  hideGridBadges();
+  AdvSmoothButton37->click();
+  ShowHintBar(texts_.s(134) + QLatin1Char(' ') + QFileInfo(path).fileName());
+  selectSlot(1);
+}
+
 void TForm1::openSavedTestAtStartup(const QString& path) {
   // Checked before the category or any page changes: a bad file leaves the start page.
   mocktest::SavedTest saved;

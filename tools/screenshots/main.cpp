@@ -18,6 +18,7 @@
 #include "app/auxwindows.h"
 #include "app/startpage.h"
 #include "app/tform1.h"
+#include "archive/archivepage.h"
 #include "controls/verticaldock.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -174,11 +175,11 @@ int main(int argc, char* argv[]) {
     form.menudockItemClick(1);
     form.AdvSmoothRotaryMenu1ItemClick(1);
     form.menudockItemClick(4);
-    form.AdvSmoothListBox1->setSelectedIndex(2);
-    form.AdvSmoothListBox1ItemClick(2);
+    form.archivePage->AdvSmoothListBox1->setSelectedIndex(2);
+    form.archivePage->AdvSmoothListBox1ItemClick(2);
     settle(300);
     save(&form, out + "/archive-" + language + ".png");
-    form.AdvSmoothButton90Click();
+    form.archivePage->AdvSmoothButton90Click();
     settle(300);
     save(&form, out + "/statistics-" + language + ".png");
     form.menudockItemClick(0);
