@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QScreen>
 
+#include <cstdio>
+
 #include "app/commandline.h"
 #include "app/tform1.h"
 #include "platform/clock.h"
@@ -12,6 +14,20 @@
 #include "platform/userfolder.h"
 
 int main(int argc, char* argv[]) {
+  // Help, the version and mistakes in the arguments are answered before anything needs
+  // a display.
+  const app::CommandLine commandLine =
+      app::parseCommandLine(app::argumentList(argc, argv), QDir::currentPath());
+  std::fputs(qPrintable(commandLine.standardOutput), stdout);
+  std::fputs(qPrintable(commandLine.standardError), stderr);
+  if (commandLine.action == app::CommandLine::Action::Exit)
+    return commandLine.exitCode;
+  QString savedTestFile = commandLine.savedTestFile;
+  if (const QString problem = app::savedTestFileProblem(savedTestFile); !problem.isEmpty()) {
+    std::fputs(qPrintable(problem), stderr);
+    savedTestFile.clear();
+  }
+
   // The embedded web views cannot use their sandbox when the program runs as root.
   if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX") && geteuid() == 0) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -23,9 +39,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(RQ_VERSION));
   QApplication::setOrganizationName(QStringLiteral("Velmora"));
   QApplication::setDesktopFileName(QStringLiteral("roadquiz2015"));
-
-  const app::CommandLine commandLine =
-      app::parseCommandLine(QApplication::arguments(), QDir::currentPath());
 
   platform::QtDialogs dialogs;
   const QString programFolder = platform::resolveProgramFolder(QApplication::applicationDirPath());
@@ -50,7 +63,7 @@ int main(int argc, char* argv[]) {
   services.dialogs = &dialogs;
   services.clock = &clock;
   services.random = &random;
-  services.savedTestFile = commandLine.savedTestFile;
+  services.savedTestFile = savedTestFile;
 
   TForm1 mainWindow(services);
   dialogs.setParent(&mainWindow);
