@@ -1,6 +1,8 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QScreen>
 
 #include <cstdio>
@@ -12,6 +14,25 @@
 #include "platform/qtdialogs.h"
 #include "platform/random.h"
 #include "platform/userfolder.h"
+
+namespace {
+
+// The window and taskbar show the installed hicolor icons, which sit beside the program
+// folder (in the build tree too); the logo they are drawn from stands in without them.
+QIcon programIcon(const QString& programFolder) {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const QString file =
+        QStringLiteral("%1/../icons/hicolor/%2x%2/apps/com.velmora.Roadquiz2015.png")
+            .arg(programFolder)
+            .arg(size);
+    if (QFileInfo(file).isFile())
+      icon.addFile(file, QSize(size, size));
+  }
+  return icon.isNull() ? QIcon(programFolder + QStringLiteral("/data/logo.png")) : icon;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   // Help, the version and mistakes in the arguments are answered before anything needs
@@ -38,7 +59,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Roadquiz 2015"));
   QApplication::setApplicationVersion(QStringLiteral(RQ_VERSION));
   QApplication::setOrganizationName(QStringLiteral("Velmora"));
-  QApplication::setDesktopFileName(QStringLiteral("roadquiz2015"));
+  // The desktop entry's name without ".desktop": it ties the window to its menu entry.
+  QApplication::setDesktopFileName(QStringLiteral("com.velmora.Roadquiz2015"));
 
   platform::QtDialogs dialogs;
   const QString programFolder = platform::resolveProgramFolder(QApplication::applicationDirPath());
@@ -48,6 +70,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QDir::setCurrent(programFolder);
+
+  QApplication::setWindowIcon(programIcon(programFolder));
 
   // Our installation step: the per-user folder with its archive folders and lists.
   QStringList failures;
