@@ -3,7 +3,8 @@
 # then configures and builds it. The build prepares the program folder
 # build/share/roadquiz2015 beside build/bin, the same layout an installed copy has.
 # The desktop tools check the menu entry, metainfo and file type (xdg-mime finds file
-# types through libfile-mimeinfo-perl outside a desktop session).
+# types through libfile-mimeinfo-perl outside a desktop session); dpkg-dev and file let
+# cpack work out the package's dependencies.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,6 +16,7 @@ PACKAGES=(
   libsimpleini-dev libbenchmark-dev
   fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  dpkg-dev file
   "$@"
 )
 
