@@ -2,6 +2,9 @@
 # Installs what Roadquiz 2015 needs on Debian 12 (only the packages that are missing),
 # then configures and builds it. The build prepares the program folder
 # build/share/roadquiz2015 beside build/bin, the same layout an installed copy has.
+# The desktop tools check the menu entry, metainfo and file type (xdg-mime finds file
+# types through libfile-mimeinfo-perl outside a desktop session); dpkg-dev and file let
+# cpack work out the package's dependencies.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,6 +15,8 @@ PACKAGES=(
   qt6-base-dev qt6-charts-dev qt6-webengine-dev
   libsimpleini-dev libbenchmark-dev
   fonts-dejavu-core
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  dpkg-dev file
   "$@"
 )
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "logo.h"
 #include "paintkit.h"
 #include "scenes.h"
 #include "signs.h"
@@ -360,7 +361,7 @@ void drawRulesIcon(QPainter& p) {
   }
 }
 
-// --- keyboard, logo, splash, background ----------------------------------------------
+// --- keyboard, splash, background ----------------------------------------------
 
 void drawKey(QPainter& p, const QRectF& key, qreal arrowAngle) {
   p.setPen(Qt::NoPen);
@@ -396,28 +397,6 @@ void drawArrowKeys(QPainter& p, const QRectF& area) {
   drawKey(p, QRectF(left, top + h + gap, w, h), -90);
   drawKey(p, QRectF(left + w + gap, top + h + gap, w, h), 180);
   drawKey(p, QRectF(left + 2 * (w + gap), top + h + gap, w, h), 90);
-}
-
-void drawLogo(QPainter& p, const QRectF& area) {
-  p.save();
-  toGrid(p, area);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 40));
-  p.drawRoundedRect(QRectF(6, 8, 90, 90), 14, 14);
-  p.setBrush(palette::signBlue());
-  p.drawRoundedRect(QRectF(4, 4, 90, 90), 14, 14);
-  p.setPen(QPen(Qt::white, 3));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(QRectF(9, 9, 80, 80), 10, 10);
-  // A road running into the letters.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 60));
-  p.drawPolygon(QPolygonF({QPointF(44, 62), QPointF(54, 62), QPointF(74, 89), QPointF(24, 89)}));
-  p.setBrush(palette::yellow());
-  p.drawRect(QRectF(47.8, 66, 2.4, 6));
-  p.drawRect(QRectF(47.4, 76, 3.2, 8));
-  drawFittedText(p, QRectF(12, 16, 74, 42), QStringLiteral("RQ"), 40, true, Qt::white);
-  p.restore();
 }
 
 constexpr QRgb kSplashKey = 0xFFD8D8D8;
