@@ -45,7 +45,7 @@ class Benchmarks : public QObject {
     TForm1& form = *started.form;
     form.startPage->AdvSmoothButton26->click();
     QBENCHMARK {
-      form.state().testRunning = false;
+      form.testState().running = false;
       form.nowytestClick();
       form.Timer9Timer();
     }

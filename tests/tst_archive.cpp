@@ -250,8 +250,8 @@ void TestArchive::reopenStoredTest() {
   QCOMPARE(
       platform::IniFile::read(platform::userFilePath("statsc2015uk.ini"), "egzamin", "zdane", "0"),
       QStringLiteral("1"));
-  QCOMPARE(form.state().testPoints, 44);
-  QCOMPARE(form.state().currentTestSlot, 1);
+  QCOMPARE(form.testState().points, 44);
+  QCOMPARE(form.testState().currentSlot, 1);
   QCOMPARE(form.state().lastMessage, slot(134) + " 2015-05-01-h-10--00--00");
   QTRY_COMPARE(form.memopytanieabctest->toPlainText(), QStringLiteral("Question 1?"));
 }

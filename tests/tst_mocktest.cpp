@@ -36,7 +36,8 @@ void answer(TForm1& form, int slot, const QString& letters) {
 }
 
 void answerRightly(TForm1& form, int slot) {
-  answer(form, slot, testsupport::smallBankLetters(form.testSlots()[slot - 1].questionNumber));
+  answer(form, slot,
+         testsupport::smallBankLetters(form.testState().testSlots[slot - 1].questionNumber));
 }
 
 QString wrongLetter(const QString& correct) {
@@ -265,22 +266,22 @@ void TestMockTest::setUpShowsSlotOne() {
   form.startPage->AdvSmoothButton25->click();
   form.menudockItemClick(2);
   QTest::mouseClick(form.nowytest, Qt::LeftButton);
-  QVERIFY(form.state().testRunning);
+  QVERIFY(form.testState().running);
   QVERIFY(form.nowytest->statusVisible());
   QVERIFY(form.zegartimer->isActive());
   QCOMPARE(form.labelmin->text(), QStringLiteral("56"));
   QCOMPARE(form.labelsec->text(), QStringLiteral("59"));
-  QCOMPARE(form.state().currentTestSlot, 1);
+  QCOMPARE(form.testState().currentSlot, 1);
   QCOMPARE(form.state().lastMessage, slot(99) + " B");
-  QCOMPARE(form.numertest->value(), form.testSlots()[0].questionNumber);
+  QCOMPARE(form.numertest->value(), form.testState().testSlots[0].questionNumber);
   QTRY_COMPARE(form.memopytanieabctest->toPlainText(),
-               QStringLiteral("Question %1?").arg(form.testSlots()[0].questionNumber));
+               QStringLiteral("Question %1?").arg(form.testState().testSlots[0].questionNumber));
   for (int k = 0; k < 50; ++k) {
     QCOMPARE(form.gridButtons[k]->color(), kSkyBlue);
     QVERIFY(!form.gridButtons[k]->statusVisible());
-    QVERIFY(form.testSlots()[k].givenLetters.isEmpty());
-    QCOMPARE(form.testSlots()[k].questionText,
-             QStringLiteral("Question %1?").arg(form.testSlots()[k].questionNumber));
+    QVERIFY(form.testState().testSlots[k].givenLetters.isEmpty());
+    QCOMPARE(form.testState().testSlots[k].questionText,
+             QStringLiteral("Question %1?").arg(form.testState().testSlots[k].questionNumber));
   }
   QVERIFY(form.raportpanel->isHidden());
 }
@@ -309,14 +310,14 @@ void TestMockTest::answering() {
   for (const QChar letter : clicks) {
     form.findChild<controls::RoundButton*>(QString(letter.toLower()) + "buttontest")->click();
   }
-  QCOMPARE(form.testSlots()[6].givenLetters, given);
+  QCOMPARE(form.testState().testSlots[6].givenLetters, given);
   QCOMPARE(form.gridButtons[6]->color(), given.isEmpty() ? kSkyBlue : kLightYellow);
   // Coming back to the slot shows the letters again.
   form.selectSlot(8);
   form.selectSlot(7);
   for (int i = 0; i < 6; ++i) {
     const bool selected = given.contains(QChar('A' + i));
-    QCOMPARE(form.state().selectionFlags[i], selected);
+    QCOMPARE(form.testState().selection[i], selected);
   }
 }
 
@@ -326,16 +327,16 @@ void TestMockTest::nextAndPrevAtTheEnds() {
   form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
   form.PrevTestButton->click();
-  QCOMPARE(form.state().currentTestSlot, 1);
+  QCOMPARE(form.testState().currentSlot, 1);
   form.selectSlot(49);
   form.NextTestButton->click();
-  QCOMPARE(form.state().currentTestSlot, 50);
+  QCOMPARE(form.testState().currentSlot, 50);
   QVERIFY(form.gridButtons[49]->statusVisible());
   QCOMPARE(form.gridButtons[49]->statusCaption(), QStringLiteral("*"));
   form.NextTestButton->click();
-  QCOMPARE(form.state().currentTestSlot, 50);
+  QCOMPARE(form.testState().currentSlot, 50);
   form.PrevTestButton->click();
-  QCOMPARE(form.state().currentTestSlot, 49);
+  QCOMPARE(form.testState().currentSlot, 49);
 }
 
 void TestMockTest::scoring_data() {
@@ -363,7 +364,7 @@ void TestMockTest::scoring() {
   for (int k = 1; k <= right; ++k)
     answerRightly(form, k);
   form.koniec->click();
-  QCOMPARE(form.state().testPoints, right);
+  QCOMPARE(form.testState().points, right);
   QCOMPARE(form.memopytanieabctest->toPlainText(), line);
   QCOMPARE(form.state().lastMessage, slot(hint));
   QCOMPARE(statValue("C", "egzamin", counter), QStringLiteral("1"));
@@ -371,7 +372,7 @@ void TestMockTest::scoring() {
            right >= 43 ? QStringLiteral("10000") : QStringLiteral("00000"));
   for (int k = 0; k < 50; ++k)
     QCOMPARE(form.gridButtons[k]->color(), k < right ? kLightGreen : kLightRed);
-  QVERIFY(!form.state().testRunning);
+  QVERIFY(!form.testState().running);
   QVERIFY(!form.zegartimer->isActive());
   QVERIFY(form.raportpanel->isVisible() || !form.isVisible());
   QVERIFY(form.AdvSmoothButton76->isEnabled());
@@ -385,7 +386,7 @@ void TestMockTest::onlyPartlyAnsweredSlotIsCollected() {
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
   form.nowytestClick();
-  const int second = form.testSlots()[1].questionNumber;
+  const int second = form.testState().testSlots[1].questionNumber;
   answer(form, 2, wrongLetter(testsupport::smallBankLetters(second)));
   form.koniecClick();
   QCOMPARE(form.gridButtons[0]->color(), kLightRed);  // unanswered
@@ -406,15 +407,15 @@ void TestMockTest::clockRunningOutFinishes() {
   answerRightly(form, 1);
   for (int tick = 0; tick < 3418; ++tick)
     form.zegartimerTimer();
-  QVERIFY(form.state().testRunning);
+  QVERIFY(form.testState().running);
   QCOMPARE(form.labelmin->text(), QStringLiteral("00"));
   QCOMPARE(form.labelsec->text(), QStringLiteral("01"));
   form.zegartimerTimer();
-  QVERIFY(!form.state().testRunning);
+  QVERIFY(!form.testState().running);
   QVERIFY(!form.zegartimer->isActive());
   QCOMPARE(form.labelmin->text(), QStringLiteral("00"));
   QCOMPARE(form.labelsec->text(), QStringLiteral("00"));
-  QCOMPARE(form.state().testPoints, 1);
+  QCOMPARE(form.testState().points, 1);
   QCOMPARE(statValue("B", "egzamin", "niezdane"), QStringLiteral("1"));
   QCOMPARE(archiveFiles("B").size(), 1);
 }
@@ -434,18 +435,18 @@ void TestMockTest::newTestWhileRunning() {
   answer(form, 5, "BD");
   for (int tick = 0; tick < 30; ++tick)
     form.zegartimerTimer();
-  const mocktest::TestSlots before = form.testSlots();
+  const mocktest::TestSlots before = form.testState().testSlots;
   started.dialogs.queueAnswer(yes);
   form.nowytest->click();
   QCOMPARE(started.dialogs.last().text, slot(98));
-  QVERIFY(form.state().testRunning);
+  QVERIFY(form.testState().running);
   QVERIFY(form.zegartimer->isActive());
   if (!yes) {
     QCOMPARE(form.labelsec->text(), QStringLiteral("29"));
-    QCOMPARE(form.testSlots()[4].givenLetters, QStringLiteral("BD"));
-    QCOMPARE(form.state().currentTestSlot, 5);
+    QCOMPARE(form.testState().testSlots[4].givenLetters, QStringLiteral("BD"));
+    QCOMPARE(form.testState().currentSlot, 5);
     form.answerTestClick(0);  // answering goes on where it was
-    QCOMPARE(form.testSlots()[4].givenLetters, QStringLiteral("ABD"));
+    QCOMPARE(form.testState().testSlots[4].givenLetters, QStringLiteral("ABD"));
     QCOMPARE(archiveFiles("B").size(), 0);
     return;
   }
@@ -453,8 +454,8 @@ void TestMockTest::newTestWhileRunning() {
   QCOMPARE(statValue("B", "egzamin", "niezdane"), QStringLiteral("1"));
   QCOMPARE(form.labelmin->text(), QStringLiteral("56"));
   QCOMPARE(form.labelsec->text(), QStringLiteral("59"));
-  QCOMPARE(form.state().currentTestSlot, 1);
-  QVERIFY(form.testSlots()[4].givenLetters.isEmpty());
+  QCOMPARE(form.testState().currentSlot, 1);
+  QVERIFY(form.testState().testSlots[4].givenLetters.isEmpty());
   QVERIFY(form.koniec->isEnabled());
   QCOMPARE(form.state().lastMessage, slot(99) + " B");
   Q_UNUSED(before);
@@ -475,12 +476,12 @@ void TestMockTest::archiveEntryForSetClock() {
   QVERIFY(mocktest::readSavedTest(platform::archiveFolder("B") + "2015-01-27-h-14--05--09", &saved,
                                   &error));
   QCOMPARE(saved.category, QStringLiteral("B"));
-  QCOMPARE(saved.points, form.state().testPoints);
+  QCOMPARE(saved.points, form.testState().points);
   QCOMPARE(saved.language, QStringLiteral("en"));
   for (int k = 0; k < 50; ++k) {
-    QCOMPARE(saved.testSlots[k].questionNumber, form.testSlots()[k].questionNumber);
-    QCOMPARE(saved.testSlots[k].correctLetters, form.testSlots()[k].correctLetters);
-    QCOMPARE(saved.testSlots[k].givenLetters, form.testSlots()[k].givenLetters);
+    QCOMPARE(saved.testSlots[k].questionNumber, form.testState().testSlots[k].questionNumber);
+    QCOMPARE(saved.testSlots[k].correctLetters, form.testState().testSlots[k].correctLetters);
+    QCOMPARE(saved.testSlots[k].givenLetters, form.testState().testSlots[k].givenLetters);
   }
   QVERIFY(saved.testSlots[2].givenLetters.isEmpty());
 }
@@ -493,14 +494,14 @@ void TestMockTest::openFileWithOnlyCategoryAndPoints() {
   form.AdvSmoothButton83->click();  // Open, before any test was drawn
   QCOMPARE(form.state().currentCategory, QStringLiteral("D"));
   for (int k = 0; k < 50; ++k) {
-    QCOMPARE(form.testSlots()[k].questionNumber, 1);
-    QVERIFY(form.testSlots()[k].givenLetters.isEmpty());
+    QCOMPARE(form.testState().testSlots[k].questionNumber, 1);
+    QVERIFY(form.testState().testSlots[k].givenLetters.isEmpty());
     QCOMPARE(form.gridButtons[k]->color(), kLightRed);
   }
-  QCOMPARE(form.state().testPoints, 0);  // recounted, not taken from the file
+  QCOMPARE(form.testState().points, 0);  // recounted, not taken from the file
   QVERIFY(!form.zegartimer->isActive());
-  QVERIFY(!form.state().testRunning);
-  QCOMPARE(form.state().currentTestSlot, 1);
+  QVERIFY(!form.testState().running);
+  QCOMPARE(form.testState().currentSlot, 1);
   QCOMPARE(form.gridButtons[0]->statusCaption(), QStringLiteral("1"));
   QCOMPARE(form.state().lastMessage, slot(134) + " " + install_->user.userFolder() + "short.rqt");
   QTRY_COMPARE(form.memopytanieabctest->toPlainText(), QStringLiteral("Question 1?"));
@@ -520,7 +521,7 @@ void TestMockTest::openedTestIsNotArchivedAgain() {
   started.dialogs.queueFileName(platform::archiveFolder("B") + files.first());
   form.AdvSmoothButton83Click();
   QCOMPARE(archiveFiles("B"), files);
-  QCOMPARE(form.state().testPoints, 2);
+  QCOMPARE(form.testState().points, 2);
   QCOMPARE(statValue("B", "egzamin", "niezdane"), QStringLiteral("2"));
   QCOMPARE(form.gridButtons[0]->color(), kLightGreen);
   QCOMPARE(form.gridButtons[2]->color(), kLightRed);
@@ -534,7 +535,7 @@ void TestMockTest::badFileChangesNothing() {
   answerRightly(form, 1);
   form.koniecClick();
   const QString stats = QString::fromUtf8(install_->user.readFile("statsa2015uk.ini"));
-  const mocktest::TestSlots before = form.testSlots();
+  const mocktest::TestSlots before = form.testState().testSlots;
   const QStringList bad = {"[plik]\nkategoria=C\npunktow=x\nlang=de\n",
                            "[plik]\nkategoria=C\npunktow=3\nlang=de\npnr4=2000\n",
                            "[plik]\nkategoria=Q\npunktow=3\nlang=de\n"};
@@ -547,10 +548,10 @@ void TestMockTest::badFileChangesNothing() {
     QVERIFY(started.dialogs.last().text.contains("bad.rqt"));
     QCOMPARE(form.state().currentCategory, QStringLiteral("A"));
     QCOMPARE(form.state().currentLanguage, QStringLiteral("en"));
-    QCOMPARE(form.state().testPoints, 1);
+    QCOMPARE(form.testState().points, 1);
     QCOMPARE(QString::fromUtf8(install_->user.readFile("statsa2015uk.ini")), stats);
     for (int k = 0; k < 50; ++k) {
-      QCOMPARE(form.testSlots()[k].questionNumber, before[k].questionNumber);
+      QCOMPARE(form.testState().testSlots[k].questionNumber, before[k].questionNumber);
     }
   }
 }
@@ -562,7 +563,7 @@ void TestMockTest::openingFromTheCommandLine() {
   TForm1& form = *started.form;
   QCOMPARE(form.state().currentCategory, QStringLiteral("C"));
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet5);
-  QCOMPARE(form.state().testPoints, 1);
+  QCOMPARE(form.testState().points, 1);
   QCOMPARE(form.gridButtons[0]->color(), kLightGreen);
   QVERIFY(!form.zegartimer->isActive());
   QCOMPARE(form.state().lastMessage, slot(134) + ": mine.rqt, " + slot(11) + " C");
@@ -594,7 +595,7 @@ void TestMockTest::bankTooShortNeverStartsTheClock() {
   form.nowytestClick();
   QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Error), 1);
   QVERIFY(started.dialogs.last().text.contains("05xceu.dll"));
-  QVERIFY(!form.state().testRunning);
+  QVERIFY(!form.testState().running);
   QVERIFY(!form.zegartimer->isActive());
   QVERIFY(!form.nowytest->statusVisible());
 }

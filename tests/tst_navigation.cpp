@@ -95,7 +95,7 @@ void TestNavigation::resultLineFollowsLanguage() {
   TForm1& form = *started.form;
   const QString english = slot(100, "en") + " 0 " + slot(189, "en") + " 50 (0 %)";
   QCOMPARE(form.memopytanieabctest->toPlainText(), english);
-  form.state().testPoints = 43;
+  form.testState().points = 43;
   form.deutschbtnClick();
   QCOMPARE(form.memopytanieabctest->toPlainText(),
            slot(102, "de") + " 43 " + slot(189, "de") + " 50 (86 %)");
@@ -227,7 +227,7 @@ void TestNavigation::menuDuringRunningTest() {
   form.show();
   form.highwaysignsbtnClick();
   form.menudockItemClick(2);
-  form.state().testRunning = true;
+  form.testState().running = true;
   started.dialogs.queueAnswer(answerYes);
   form.menudockItemClick(0);
   QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::YesNo), 1);

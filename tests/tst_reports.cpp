@@ -210,7 +210,7 @@ void TestReports::reportOfAFinishedTest() {
   QCOMPARE(firstPage, QSizeF(215.9, 279.4));  // letter
   QCOMPARE(otherPage, QSizeF(210.0, 297.0));  // A4
   QCOMPARE(name, QStringLiteral("OBrien.-.Smith"));
-  QCOMPARE(points, QString::number(form.state().testPoints));
+  QCOMPARE(points, QString::number(form.testState().points));
   QVERIFY2(pdf.startsWith("Report-OBrien.-.Smith-") && pdf.endsWith(".pdf"), qPrintable(pdf));
   QCOMPARE(remembered("nazwisko"), QStringLiteral("OBrien / Smith"));
   QCOMPARE(form.state().lastMessage, slot(153));

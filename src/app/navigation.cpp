@@ -129,7 +129,7 @@ void TForm1::AdvSmoothButton40Click() {
 }
 
 void TForm1::menubuttonClick() {
-  if (state_.testRunning) {
+  if (testState_.running) {
     if (!dialogs().askYesNo(texts_.s(1), texts_.s(112)))
       return;
     koniecClick();  // the button itself is disabled whenever no test runs
@@ -161,7 +161,7 @@ void TForm1::menudockItemClick(int index) {
         break;
       }
       AdvSmoothButton31->click();
-      if (!state_.testRunning)
+      if (!testState_.running)
         state_.learningPage = true;
       ShowHintBar(texts_.s(130));
       setDockIndicator(kDockLearning);

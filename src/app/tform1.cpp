@@ -201,10 +201,10 @@ void TForm1::FormCreate() {
   state_.reportName.clear();     // 5
   for (int i = 0; i < 6; ++i) {  // 6
     state_.answerMarks[i] = false;
-    state_.selectionFlags[i] = false;
+    testState_.selection[i] = false;
   }
-  state_.testDrawn = false;  // 7
-  state_.storeOnFinish = false;
+  testState_.drawn = false;  // 7
+  testState_.storeOnFinish = false;
   Form2->showSplash(services_.splashMilliseconds);  // 8, 9
   state_.lastMessage = texts_.s(1);                 // 10
   prepareUpdateQuery();                             // 11
@@ -216,8 +216,8 @@ void TForm1::FormCreate() {
   state_.questionCountB = table.at(1).questionCount;
   state_.questionCountC = table.at(2).questionCount;
   state_.questionCountD = table.at(3).questionCount;
-  state_.currentTestSlot = 0;  // 16
-  state_.testRunning = false;
+  testState_.currentSlot = 0;  // 16
+  testState_.running = false;
   state_.revisionRun = false;
   const QString stored =
       ReadUserIni(QStringLiteral("settingsuk.ini"),  // 17
@@ -238,7 +238,7 @@ void TForm1::FormCreate() {
   state_.currentQuestionNumber = 0;  // 20
   state_.mayAdd = true;
   state_.collecting = true;
-  state_.testRunning = false;
+  testState_.running = false;
   AdvSmoothButton31->setColor(shell::kLightYellow);  // 21
   startVersionCheck();                               // 22
 }

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "i18n/textcatalogue.h"
-#include "mocktest/testlogic.h"
+#include "mocktest/teststate.h"
 #include "platform/userini.h"
 #include "shell/globalstate.h"
 #include "shell/services.h"
@@ -79,7 +79,7 @@ class TForm1 : public QWidget {
   void FormCreate();
 
   shell::GlobalState& state() { return state_; }
-  const mocktest::TestSlots& testSlots() const { return testSlots_; }
+  mocktest::TestState& testState() { return testState_; }
   const i18n::TextCatalogue& texts() const { return texts_; }
   platform::Dialogs& dialogs() { return *services_.dialogs; }
 
@@ -420,8 +420,7 @@ class TForm1 : public QWidget {
   i18n::TextCatalogue& texts_;
   platform::UserIni& userIni_;
   // Mock test: the 50 slots of the test on screen and its clock.
-  mocktest::TestSlots testSlots_{};
-  mocktest::TestClock testClock_;
+  mocktest::TestState testState_;
   // Updates: the strings of the last build, the download and the refused-list retries.
   QString updateQuery_;
   QString moduleSignature_;

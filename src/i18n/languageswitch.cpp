@@ -176,7 +176,7 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
   // The result line of the test page follows the language, with the score it has.
   memopytanieabctest->clear();
   memopytanieabctest->appendPlainText(
-      i18n::testResultLine(t.s(100), t.s(102), t.s(189), state_.testPoints));
+      i18n::testResultLine(t.s(100), t.s(102), t.s(189), testState_.points));
 
   archivePage->applyTexts();
 }

@@ -277,7 +277,7 @@ void TForm1::enterCategory(const QString& code) {
 }
 
 void TForm1::AdvSmoothButton31Click() {
-  if (state_.testRunning) {
+  if (testState_.running) {
     if (!dialogs().askYesNo(texts_.s(1), texts_.s(96)))
       return;
     koniecClick();  // the button itself is disabled whenever no test runs

@@ -254,7 +254,7 @@ void TForm1::clearTestAnswerButtons() {
 }
 
 void TForm1::nowytestClick() {
-  state_.testDrawn = true;  // 1
+  testState_.drawn = true;  // 1
   raportpanel->hide();
   for (QLabel* label : {labelmin, dwukropeklabel, labelsec})
     label->show();
@@ -262,17 +262,17 @@ void TForm1::nowytestClick() {
     button->setEnabled(true);
   NextTestButton->setEnabled(true);
   PrevTestButton->setEnabled(true);
-  if (state_.testRunning) {  // 2
+  if (testState_.running) {  // 2
     if (!dialogs().askYesNo(texts_.s(1), texts_.s(98)))
       return;
     koniecClick();
-    state_.currentTestSlot = 0;
-    state_.testPoints = 0;
-    state_.storeOnFinish = true;
+    testState_.currentSlot = 0;
+    testState_.points = 0;
+    testState_.storeOnFinish = true;
     hideGridBadges();
-    state_.testRunning = false;
+    testState_.running = false;
     nowytestClick();
-    if (!state_.testRunning)
+    if (!testState_.running)
       return;  // the new set-up could not start
     koniec->setEnabled(true);
     NextTestButton->setEnabled(true);
@@ -303,12 +303,12 @@ void TForm1::setUpTest() {
   }
   koniec->setEnabled(true);  // 3.1
   hideGridBadges();
-  state_.storeOnFinish = true;
+  testState_.storeOnFinish = true;
   nowytest->setStatusVisible(true);
-  state_.testRunning = true;  // 3.2
-  state_.currentTestSlot = 0;
-  state_.testPoints = 0;
-  for (bool& flag : state_.selectionFlags)
+  testState_.running = true;  // 3.2
+  testState_.currentSlot = 0;
+  testState_.points = 0;
+  for (bool& flag : testState_.selection)
     flag = false;
   ShowHintBar(texts_.s(99) + QLatin1Char(' ') + state_.currentCategory);  // 3.3
   ImageTest2->load(bank::testRunningPicturePath(programFolder()));
@@ -318,26 +318,26 @@ void TForm1::setUpTest() {
     testAnswerButton(i)->setColor(shell::kSkyBlue);
     testAnswerButton(i)->setStatusVisible(false);
   }
-  testSlots_ = drawn;  // 3.5, 3.7
-  testClock_.start();  // 3.6
-  labelmin->setText(mocktest::TestClock::twoDigits(testClock_.minutes()));
-  labelsec->setText(mocktest::TestClock::twoDigits(testClock_.seconds()));
+  testState_.testSlots = drawn;  // 3.5, 3.7
+  testState_.clock.start();      // 3.6
+  labelmin->setText(mocktest::TestClock::twoDigits(testState_.clock.minutes()));
+  labelsec->setText(mocktest::TestClock::twoDigits(testState_.clock.seconds()));
   zegartimer->start();
-  state_.currentTestSlot = 1;  // 3.8
+  testState_.currentSlot = 1;  // 3.8
   for (int i = 0; i < 6; ++i)
     testAnswerButton(i)->setColor(shell::kSkyBlue);
   NextTestButton->show();
   koniec->show();
-  if (numertest->value() == testSlots_[0].questionNumber) {  // 3.9
+  if (numertest->value() == testState_.testSlots[0].questionNumber) {  // 3.9
     numertestChange();
   } else {
-    numertest->setValue(testSlots_[0].questionNumber);
+    numertest->setValue(testState_.testSlots[0].questionNumber);
   }
 }
 
 void TForm1::numertestChange() {
   Timer9->start();
-  if (state_.testRunning) {
+  if (testState_.running) {
     ImageTest2->load(bank::testRunningPicturePath(programFolder()));
   } else {
     ImageTest2->clear();
@@ -378,8 +378,8 @@ void TForm1::Timer9Timer() {
 }
 
 void TForm1::answerTestClick(int index) {
-  if (state_.testRunning) {
-    bool& flag = state_.selectionFlags[index];
+  if (testState_.running) {
+    bool& flag = testState_.selection[index];
     flag = !flag;
     testAnswerButton(index)->setColor(flag ? shell::kLightYellow : shell::kSkyBlue);
   }
@@ -387,44 +387,45 @@ void TForm1::answerTestClick(int index) {
 }
 
 void TForm1::storeSelection() {
-  const int slot = state_.currentTestSlot;
-  if (!state_.testRunning || slot < 1 || slot > mocktest::kSlotCount)
+  const int slot = testState_.currentSlot;
+  if (!testState_.running || slot < 1 || slot > mocktest::kSlotCount)
     return;
   QString letters;
   for (int i = 0; i < 6; ++i) {
-    if (state_.selectionFlags[i])
+    if (testState_.selection[i])
       letters += QChar('A' + i);
   }
-  testSlots_[slot - 1].givenLetters = letters;
+  testState_.testSlots[slot - 1].givenLetters = letters;
   gridButtons[slot - 1]->setColor(letters.isEmpty() ? shell::kSkyBlue : shell::kLightYellow);
 }
 
 void TForm1::selectSlot(int slot) {
   for (int i = 0; i < 6; ++i)
     testAnswerButton(i)->setColor(shell::kSkyBlue);    // 1
-  state_.currentTestSlot = slot;                       // 2
+  testState_.currentSlot = slot;                       // 2
   showSlotQuestion(slot);                              // 3
   for (controls::RoundButton* button : gridButtons) {  // 4
     button->setStatusVisible(false);
     button->setStatusCaption(QStringLiteral("*"));
   }
   gridButtons[slot - 1]->setStatusVisible(true);
-  if (!state_.testRunning && testSlots_[0].questionNumber > 0) {  // 5
-    gridButtons[slot - 1]->setStatusCaption(QString::number(testSlots_[slot - 1].questionNumber));
+  if (!testState_.running && testState_.testSlots[0].questionNumber > 0) {  // 5
+    gridButtons[slot - 1]->setStatusCaption(
+        QString::number(testState_.testSlots[slot - 1].questionNumber));
     gridButtons[slot - 1]->setStatusVisible(true);
     showReviewMarks(slot);
   }
 }
 
 void TForm1::showSlotQuestion(int slot) {
-  for (bool& flag : state_.selectionFlags)
+  for (bool& flag : testState_.selection)
     flag = false;
-  const int number = testSlots_[slot - 1].questionNumber;
+  const int number = testState_.testSlots[slot - 1].questionNumber;
   const bool changes = numertest->value() != number;
   numertest->setValue(number);
   if (!changes)
     numertestChange();  // the question is shown again all the same
-  if (state_.testRunning) {
+  if (testState_.running) {
     for (int i = 0; i < 6; ++i)
       testAnswerButton(i)->setStatusVisible(false);
     restoreSelection(slot);
@@ -436,11 +437,11 @@ void TForm1::showSlotQuestion(int slot) {
 }
 
 void TForm1::restoreSelection(int slot) {
-  const QString given = testSlots_[slot - 1].givenLetters;
+  const QString given = testState_.testSlots[slot - 1].givenLetters;
   for (int i = 0; i < 6; ++i) {
     if (given.contains(QChar('A' + i))) {
       testAnswerButton(i)->setColor(shell::kLightYellow);
-      state_.selectionFlags[i] = true;
+      testState_.selection[i] = true;
     }
   }
 }
@@ -448,7 +449,7 @@ void TForm1::restoreSelection(int slot) {
 void TForm1::showReviewMarks(int slot) {
   if (state_.revisionRun)
     return;
-  const mocktest::TestSlot& data = testSlots_[slot - 1];
+  const mocktest::TestSlot& data = testState_.testSlots[slot - 1];
   for (int i = 0; i < 6; ++i) {
     controls::RoundButton* button = testAnswerButton(i);
     const QChar letter('A' + i);
@@ -458,7 +459,7 @@ void TForm1::showReviewMarks(int slot) {
 }
 
 void TForm1::NextTestButtonClick() {
-  const int slot = state_.currentTestSlot;
+  const int slot = testState_.currentSlot;
   if (slot < 1 || slot > 49)
     return;
   selectSlot(slot + 1);
@@ -466,7 +467,7 @@ void TForm1::NextTestButtonClick() {
 }
 
 void TForm1::PrevTestButtonClick() {
-  const int slot = state_.currentTestSlot;
+  const int slot = testState_.currentSlot;
   if (slot < 2 || slot > 50)
     return;
   selectSlot(slot - 1);
@@ -479,12 +480,12 @@ void TForm1::showknowledgebuttonClick() {
 }
 
 void TForm1::zegartimerTimer() {
-  const int minutesBefore = testClock_.minutes();
-  const bool timeIsUp = testClock_.tick();
-  if (testClock_.minutes() != minutesBefore) {
-    labelmin->setText(mocktest::TestClock::twoDigits(testClock_.minutes()));
+  const int minutesBefore = testState_.clock.minutes();
+  const bool timeIsUp = testState_.clock.tick();
+  if (testState_.clock.minutes() != minutesBefore) {
+    labelmin->setText(mocktest::TestClock::twoDigits(testState_.clock.minutes()));
   }
-  labelsec->setText(mocktest::TestClock::twoDigits(testClock_.seconds()));
+  labelsec->setText(mocktest::TestClock::twoDigits(testState_.clock.seconds()));
   if (timeIsUp) {
     zegartimer->stop();
     koniecClick();
@@ -501,20 +502,20 @@ void TForm1::koniecClick() {
   AdvSmoothButton23->setEnabled(true);
   zegartimer->stop();
   nowytest->setStatusVisible(false);
-  state_.testRunning = false;
+  testState_.running = false;
   state_.learningPage = false;
   raportpanel->show();
-  state_.testPoints = 0;
+  testState_.points = 0;
   for (int i = 0; i < 6; ++i)
     testAnswerButton(i)->setText(QString());
   for (int k = 0; k < mocktest::kSlotCount; ++k) {  // 2
-    const bool right = mocktest::slotIsRight(testSlots_[k]);
+    const bool right = mocktest::slotIsRight(testState_.testSlots[k]);
     gridButtons[k]->setColor(right ? shell::kLightGreen : shell::kLightRed);
     if (right)
-      ++state_.testPoints;
+      ++testState_.points;
   }
   if (state_.collecting && !state_.revisionRun) {
-    for (const int number : mocktest::wronglyAnswered(testSlots_))
+    for (const int number : mocktest::wronglyAnswered(testState_.testSlots))
       addToRevisionList(number);
   }
   storeRevisionList();     // 3
@@ -526,7 +527,7 @@ void TForm1::koniecClick() {
   NextTestButton->setEnabled(false);
   koniec->setEnabled(false);
   markbuttontest->setText(QStringLiteral("roadquiz"));
-  const int points = state_.testPoints;  // 5
+  const int points = testState_.points;  // 5
   const bool passed = mocktest::isPassed(points);
   memopytanieabctest->setPlainText(
       i18n::testResultLine(texts_.s(100), texts_.s(102), texts_.s(189), points));
@@ -538,18 +539,18 @@ void TForm1::koniecClick() {
     ImageTest2->load(resultPicture);
   stats::StatisticsFile(userIni_, state_.currentCategory).recordTestFinish(points);
   Panel4->refreshStars(state_.currentCategory);
-  state_.currentTestSlot = 0;  // 6
+  testState_.currentSlot = 0;  // 6
   for (QLabel* label : {labelsec, dwukropeklabel, labelmin})
     label->hide();
-  if (state_.storeOnFinish)
+  if (testState_.storeOnFinish)
     writeArchiveEntry();  // 7
 }
 
 void TForm1::writeArchiveEntry() {
   const QString path = platform::archiveFolder(state_.currentCategory) +
                        mocktest::archiveFileName(services_.clock->now());
-  if (!mocktest::writeSavedTest(path, state_.currentCategory, state_.testPoints,
-                                state_.currentLanguage, testSlots_)) {
+  if (!mocktest::writeSavedTest(path, state_.currentCategory, testState_.points,
+                                state_.currentLanguage, testState_.testSlots)) {
     showError(QStringLiteral("The finished test could not be stored in the archive (%1).")
                   .arg(QDir::toNativeSeparators(path)));
   }
@@ -565,8 +566,8 @@ void TForm1::AdvSmoothButton23Click() {
   // The proposed name holds dots from the time, so only a real .rqt counts as one.
   if (!path.endsWith(QLatin1String(".rqt"), Qt::CaseInsensitive))
     path += QStringLiteral(".rqt");
-  if (!mocktest::writeSavedTest(path, state_.currentCategory, state_.testPoints,
-                                state_.currentLanguage, testSlots_)) {
+  if (!mocktest::writeSavedTest(path, state_.currentCategory, testState_.points,
+                                state_.currentLanguage, testState_.testSlots)) {
     showError(
         QStringLiteral("The test could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
     return;
@@ -595,13 +596,13 @@ bool TForm1::readSavedTest(const QString& path) {
   if (!checkSavedTest(path, &saved))
     return false;
   switchLanguage(state_.currentLanguage);  // 1
-  if (!state_.testDrawn)
+  if (!testState_.drawn)
     nowytestClick();                        // 2
   state_.currentCategory = saved.category;  // 3
   state_.currentLanguage = saved.language;
-  state_.testPoints = saved.points;
-  testSlots_ = saved.testSlots;  // 3, 5
-  state_.storeOnFinish = false;  // 4
+  testState_.points = saved.points;
+  testState_.testSlots = saved.testSlots;  // 3, 5
+  testState_.storeOnFinish = false;        // 4
   return true;
 }
 

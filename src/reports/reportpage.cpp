@@ -136,19 +136,19 @@ void TForm1::showreportbuttonClick() {
           reports::reportExportName(prepared, mocktest::fileNameTimeStamp(services_.clock->now())));
       reports::ResultReport data;
       data.category = state_.currentCategory;
-      data.points = state_.testPoints;
+      data.points = testState_.points;
       data.name = prepared;
       data.extraText = extra;
-      data.testSlots = testSlots_;
+      data.testSlots = testState_.testSlots;
       for (const auto& [variable, expression] : reports::resultReportVariables(data)) {
         report.setVariable(variable, expression);
         if (variable == QLatin1String("Param.kategoria")) {
-          report.setIntegerVariable(QStringLiteral("Param.punktow"), state_.testPoints);
+          report.setIntegerVariable(QStringLiteral("Param.punktow"), testState_.points);
         }
       }
       for (int k = 0; k < mocktest::kSlotCount; ++k) {
         // A slot whose picture is missing is shown without one.
-        const QString picture = testSlots_[k].picturePath;
+        const QString picture = testState_.testSlots[k].picturePath;
         if (QFileInfo(picture).isFile()) {
           report.loadPicture(QStringLiteral("Picturetest%1").arg(k + 1), picture);
         }
