@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/userfolder.h"
 #include "reports/engine/report.h"
+#include "reports/reportpage.h"
 #include "shell/hintbar.h"
 #include "stats/starspanel.h"
 #include "stats/statsfile.h"

@@ -141,25 +141,26 @@ void TestReports::questionExportVariables() {
 void TestReports::optionsPageWithNothingRemembered() {
   StartedForm started;
   TForm1& form = *started.form;
-  form.nazwiskocheckbox->setChecked(true);
-  form.AdvSmoothButton76Click();
+  form.reportPage->nazwiskocheckbox->setChecked(true);
+  form.reportPage->AdvSmoothButton76Click();
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet17);
-  QCOMPARE(form.nazwiskoedit->text(), QString());
-  QVERIFY(form.nazwiskocheckbox->isChecked());  // an empty value leaves the box as it was
-  QVERIFY(!form.dodatkowytekstcheckbox->isChecked());
+  QCOMPARE(form.reportPage->nazwiskoedit->text(), QString());
+  QVERIFY(
+      form.reportPage->nazwiskocheckbox->isChecked());  // an empty value leaves the box as it was
+  QVERIFY(!form.reportPage->dodatkowytekstcheckbox->isChecked());
 }
 
 void TestReports::rememberOnlyTheExtraText() {
   user_->writeFile("settingsuk.ini", "[zapamietaj]\r\nnazwisko=Anna\r\n");
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton76Click();
-  QCOMPARE(form.nazwiskoedit->text(), QStringLiteral("Anna"));
-  QVERIFY(form.nazwiskocheckbox->isChecked());
-  form.nazwiskocheckbox->setChecked(false);
-  form.dodatkowytekstedit->setText("Week 3, don't give up");
-  form.dodatkowytekstcheckbox->setChecked(true);
-  form.showreportbutton->click();
+  form.reportPage->AdvSmoothButton76Click();
+  QCOMPARE(form.reportPage->nazwiskoedit->text(), QStringLiteral("Anna"));
+  QVERIFY(form.reportPage->nazwiskocheckbox->isChecked());
+  form.reportPage->nazwiskocheckbox->setChecked(false);
+  form.reportPage->dodatkowytekstedit->setText("Week 3, don't give up");
+  form.reportPage->dodatkowytekstcheckbox->setChecked(true);
+  form.reportPage->showreportbutton->click();
   QCOMPARE(remembered("nazwisko"), QString());
   QCOMPARE(remembered("dodatkowytekst"), QStringLiteral("Week 3, dont give up"));
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet5);
@@ -170,13 +171,13 @@ void TestReports::clearingKeepsTheKey() {
   user_->writeFile("settingsuk.ini", "[zapamietaj]\r\nnazwisko=Anna\r\n");
   StartedForm started;
   TForm1& form = *started.form;
-  form.AdvSmoothButton76Click();
-  form.Button2->click();
-  QCOMPARE(form.nazwiskoedit->text(), QString());
+  form.reportPage->AdvSmoothButton76Click();
+  form.reportPage->Button2->click();
+  QCOMPARE(form.reportPage->nazwiskoedit->text(), QString());
   QCOMPARE(remembered("nazwisko"), QString());
-  QVERIFY(form.nazwiskocheckbox->isChecked());
-  form.AdvSmoothButton76Click();
-  QVERIFY(form.nazwiskocheckbox->isChecked());
+  QVERIFY(form.reportPage->nazwiskocheckbox->isChecked());
+  form.reportPage->AdvSmoothButton76Click();
+  QVERIFY(form.reportPage->nazwiskocheckbox->isChecked());
 }
 
 void TestReports::reportOfAFinishedTest() {
@@ -191,8 +192,8 @@ void TestReports::reportOfAFinishedTest() {
   QVERIFY(form.AdvSmoothButton76->isEnabled());
   form.AdvSmoothButton76->click();
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet17);
-  form.nazwiskoedit->setText("O'Brien / Smith");
-  form.nazwiskocheckbox->setChecked(true);
+  form.reportPage->nazwiskoedit->setText("O'Brien / Smith");
+  form.reportPage->nazwiskocheckbox->setChecked(true);
   int pages = 0;
   QString name, points, pdf;
   QSizeF firstPage, otherPage;
@@ -204,7 +205,7 @@ void TestReports::reportOfAFinishedTest() {
     points = report.variableValue("Param.punktow");
     pdf = report.defaultExportFileName(ExportFormat::Pdf);
   };
-  form.showreportbutton->click();
+  form.reportPage->showreportbutton->click();
   QCOMPARE(started.previews, 1);
   QCOMPARE(pages, 26);
   QCOMPARE(firstPage, QSizeF(215.9, 279.4));  // letter
@@ -223,8 +224,8 @@ void TestReports::slotWithoutPictureKeepsTheReport() {
   TForm1& form = *started.form;
   started.dialogs.queueFileName(user_->userFolder() + "t.rqt");
   form.AdvSmoothButton83Click();
-  form.AdvSmoothButton76Click();
-  form.showreportbutton->click();
+  form.reportPage->AdvSmoothButton76Click();
+  form.reportPage->showreportbutton->click();
   QCOMPARE(started.previews, 1);
   QCOMPARE(started.dialogs.count(platform::ScriptedDialogs::Kind::Error), 0);
 }
@@ -275,8 +276,8 @@ void TestReports::missingTemplates() {
   QCOMPARE(form.state().lastMessage, slot(128));
   form.nowytestClick();
   form.koniecClick();
-  form.AdvSmoothButton76Click();
-  form.showreportbutton->click();
+  form.reportPage->AdvSmoothButton76Click();
+  form.reportPage->showreportbutton->click();
   QCOMPARE(form.state().lastMessage, slot(153));
   QCOMPARE(started.previews, 0);
   QCOMPARE(started.dialogs.count(platform::ScriptedDialogs::Kind::Error), 0);

@@ -14,7 +14,9 @@
 #include "archive/archivepage.h"
 #include "bank/categories.h"
 #include "controls/roundbutton.h"
+#include "i18n/settingsfile.h"
 #include "platform/userfolder.h"
+#include "reports/reportpage.h"
 #include "shell/hintbar.h"
 #include "stats/statspage.h"
 
@@ -42,7 +44,6 @@ TForm1::TForm1(const shell::Services& services, QWidget* parent)
   buildLearningPage();
   buildReferencePages();
   buildUpdatePage();
-  buildReportPage();
   connectPages();
   const auto language = [this] { return state_.currentLanguage; };
   Form2 = new TForm2(programFolder(), this);
@@ -123,6 +124,9 @@ void TForm1::buildMainWindow() {
     if (member == &TabSheet1) {
       startPage = new app::StartPage(*shell_, PageControl1);
       *member = startPage;
+    } else if (member == &TabSheet17) {
+      reportPage = new reports::ReportPage(*shell_, testState_, PageControl1);
+      *member = reportPage;
     } else if (member == &TabSheet18) {
       archivePage = new archive::ArchivePage(*shell_, PageControl1);
       *member = archivePage;
@@ -189,6 +193,10 @@ void TForm1::connectPages() {
   connect(archivePage, &archive::ArchivePage::statisticsRequested, statsPage,
           &stats::StatsPage::statystykibuttonClick);
   connect(archivePage, &archive::ArchivePage::openTestRequested, this, &TForm1::openStoredTest);
+  connect(AdvSmoothButton76, &QAbstractButton::clicked, reportPage,
+          &reports::ReportPage::AdvSmoothButton76Click);
+  connect(reportPage, &reports::ReportPage::testPageRequested, this,
+          [this] { shell_->showPage(TabSheet5); });
 }
 
 void TForm1::FormCreate() {
@@ -219,9 +227,7 @@ void TForm1::FormCreate() {
   testState_.currentSlot = 0;  // 16
   testState_.running = false;
   state_.revisionRun = false;
-  const QString stored =
-      ReadUserIni(QStringLiteral("settingsuk.ini"),  // 17
-                  QStringLiteral("jezyk"), QStringLiteral("lang"), QStringLiteral("en"));
+  const QString stored = i18n::SettingsFile(userIni_).language();  // 17
   if (stored == QLatin1String("pl")) {
     polskibtnClick();
   } else if (stored == QLatin1String("de")) {

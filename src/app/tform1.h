@@ -40,8 +40,8 @@ class VerticalDock;
 class QChartView;
 class QWebEngineView;
 
-namespace reports::engine {
-class Report;
+namespace reports {
+class ReportPage;
 }
 class QPieSeries;
 
@@ -121,6 +121,7 @@ class TForm1 : public QWidget {
   app::StartPage* startPage = nullptr;
   stats::StatsPage* statsPage = nullptr;
   archive::ArchivePage* archivePage = nullptr;
+  reports::ReportPage* reportPage = nullptr;
 
   // Outside the main panel.
   controls::RoundButton* minimizebutton = nullptr;
@@ -231,18 +232,6 @@ class TForm1 : public QWidget {
   QTimer* Timer9 = nullptr;      // deferred question display
   QTimer* zegartimer = nullptr;  // the test clock
 
-  // Report options.
-  QLabel* Label5 = nullptr;
-  QLineEdit* nazwiskoedit = nullptr;
-  QPushButton* Button2 = nullptr;
-  QCheckBox* nazwiskocheckbox = nullptr;
-  QLabel* Label6 = nullptr;
-  QLineEdit* dodatkowytekstedit = nullptr;
-  QPushButton* Button3 = nullptr;
-  QCheckBox* dodatkowytekstcheckbox = nullptr;
-  QLabel* Label10 = nullptr;
-  controls::RoundButton* showreportbutton = nullptr;
-
   // Reference pages; the web views are made when first needed.
   controls::RoundButton* highwaycodebtn = nullptr;
   controls::RoundButton* AdvSmoothButton88 = nullptr;        // road signs
@@ -337,12 +326,6 @@ class TForm1 : public QWidget {
   // Opens a stored test of the archive for review on the test page.
   void openStoredTest(const QString& path);
 
-  // Reports.
-  void AdvSmoothButton76Click();  // the options page
-  void Button2Click();
-  void Button3Click();
-  void showreportbuttonClick();
-
   // Reference pages.
   void AdvSmoothButton38Click();      // highway code
   void showRoadSignPage(int button);  // 1, 2, 4, 5 or 9
@@ -381,8 +364,6 @@ class TForm1 : public QWidget {
   void showReviewMarks(int slot);
   void writeArchiveEntry();
   void buildReferencePages();
-  void buildReportPage();
-  void runPreview(reports::engine::Report& report);
   void buildUpdatePage();
   QWebEngineView* webView(QWebEngineView*& view, QWidget* tab, const char* name);
   void buildModuleStrings();
@@ -412,7 +393,6 @@ class TForm1 : public QWidget {
   void reloadUpdateListForLanguage();                // updates: the list in a new language
   void resetTestGrid();                              // mock test: grid back to normal
   void clearTestAnswerButtons();                     // mock test: answers of the test page
-  void exportLearningQuestion();                     // reports: the question on screen
 
   shell::Shell* shell_;
   const shell::Services& services_;

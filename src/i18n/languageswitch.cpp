@@ -13,6 +13,7 @@
 #include "controls/smoothlistbox.h"
 #include "controls/verticaldock.h"
 #include "i18n/resultline.h"
+#include "i18n/settingsfile.h"
 #include "shell/uikit.h"
 #include "stats/statspage.h"
 
@@ -58,8 +59,7 @@ void TForm1::deutschbtnClick() {
 void TForm1::switchLanguage(const QString& code) {
   state_.currentLanguage = code;
   ApplyLanguageTexts(code);
-  WriteUserIni(QStringLiteral("settingsuk.ini"), QStringLiteral("jezyk"), QStringLiteral("lang"),
-               code);
+  i18n::SettingsFile(userIni_).setLanguage(code);
   reloadUpdateListForLanguage();
 }
 

@@ -25,6 +25,7 @@
 #include "learning/answercheck.h"
 #include "learning/revisionlist.h"
 #include "platform/random.h"
+#include "reports/questionexport.h"
 #include "shell/uikit.h"
 #include "stats/starspanel.h"
 #include "stats/statsfile.h"
@@ -416,7 +417,14 @@ void TForm1::AdvSmoothRotaryMenu1ItemClick(int index) {
       break;
     case 1:
       if (sprawdzbutton->isEnabled()) {
-        exportLearningQuestion();
+        reports::QuestionExport question;
+        question.number = state_.currentQuestionNumber;
+        question.category = state_.currentCategory;
+        question.question = Memo3->toPlainText();
+        for (int i = 0; i < 6; ++i)
+          question.answers[i] = answerButton(i)->text();
+        question.correctLetters = correctLetters_;
+        reports::exportQuestion(*shell_, question, shownPicturePath_, this);
         ShowHintBar(texts_.s(128));
       }
       break;

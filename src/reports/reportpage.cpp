@@ -1,4 +1,6 @@
 // The result report: the options page and building, previewing and exporting it.
+#include "reports/reportpage.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -6,22 +8,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/tform1.h"
 #include "controls/roundbutton.h"
-#include "reports/engine/previewdialog.h"
+#include "i18n/settingsfile.h"
+#include "mocktest/teststate.h"
 #include "reports/engine/report.h"
+#include "reports/preview.h"
 #include "reports/reportvariables.h"
+#include "shell/shell.h"
 #include "shell/uikit.h"
 
-namespace {
+namespace reports {
 
-const QString kSettings = QStringLiteral("settingsuk.ini");
-const QString kRemember = QStringLiteral("zapamietaj");
-
-}  // namespace
-
-void TForm1::buildReportPage() {
-  QWidget* page = TabSheet17;
+ReportPage::ReportPage(shell::Shell& shell, const mocktest::TestState& test, QWidget* parent)
+    : QWidget(parent), shell_(shell), test_(test) {
+  setObjectName(QStringLiteral("TabSheet17"));
+  QWidget* page = this;
   QFont labelFont = font();
   labelFont.setPointSize(12);
   labelFont.setBold(true);
@@ -69,16 +70,16 @@ void TForm1::buildReportPage() {
   buttonFont.setPointSize(12);
   buttonFont.setBold(true);
   showreportbutton->setFont(buttonFont);
-  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-  connect(showreportbutton, &QAbstractButton::clicked, this, &TForm1::showreportbuttonClick);
+  connect(Button2, &QPushButton::clicked, this, &ReportPage::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &ReportPage::Button3Click);
+  connect(showreportbutton, &QAbstractButton::clicked, this, &ReportPage::showreportbuttonClick);
 }
 
-void TForm1::AdvSmoothButton76Click() {
-  const QString name = ReadUserIni(kSettings, kRemember, QStringLiteral("nazwisko"), QString());
-  const QString extra =
-      ReadUserIni(kSettings, kRemember, QStringLiteral("dodatkowytekst"), QString());
-  PageControl1->setCurrentWidget(TabSheet17);
+void ReportPage::AdvSmoothButton76Click() {
+  const i18n::SettingsFile settings(shell_.userIni());
+  const QString name = settings.rememberedName();
+  const QString extra = settings.rememberedExtraText();
+  shell_.showPage(this);
   nazwiskoedit->setText(name);
   dodatkowytekstedit->setText(extra);
   if (!name.isEmpty())
@@ -87,80 +88,64 @@ void TForm1::AdvSmoothButton76Click() {
     dodatkowytekstcheckbox->setChecked(true);
 }
 
-void TForm1::Button2Click() {
+void ReportPage::Button2Click() {
   nazwiskoedit->clear();
-  WriteUserIni(kSettings, kRemember, QStringLiteral("nazwisko"), QString());
+  i18n::SettingsFile(shell_.userIni()).setRememberedName(QString());
 }
 
-void TForm1::Button3Click() {
+void ReportPage::Button3Click() {
   dodatkowytekstedit->clear();
-  WriteUserIni(kSettings, kRemember, QStringLiteral("dodatkowytekst"), QString());
+  i18n::SettingsFile(shell_.userIni()).setRememberedExtraText(QString());
 }
 
-void TForm1::runPreview(reports::engine::Report& report) {
-  if (services_.preview) {
-    services_.preview(report);
-    return;
-  }
-  reports::engine::PreviewDialog preview(report, this);
-  reports::engine::PreviewDialog::Callbacks callbacks;
-  callbacks.saveFileName = [this](QWidget*, const QString& title, const QString& proposed,
-                                  const QString& filter) {
-    return dialogs().saveFileName(title, proposed, filter);
-  };
-  callbacks.showError = [this](QWidget*, const QString& title, const QString& text) {
-    dialogs().error(title, text);
-  };
-  preview.setCallbacks(callbacks);
-  preview.exec();
-}
-
-void TForm1::showreportbuttonClick() {
-  const QString name = reports::cleanedText(nazwiskoedit->text());  // 1
-  const QString extra = reports::cleanedText(dodatkowytekstedit->text());
-  WriteUserIni(kSettings, kRemember, QStringLiteral("nazwisko"),  // 2
-               nazwiskocheckbox->isChecked() ? name : QString());
-  WriteUserIni(kSettings, kRemember, QStringLiteral("dodatkowytekst"),
-               dodatkowytekstcheckbox->isChecked() ? extra : QString());
-  PageControl1->setCurrentWidget(TabSheet5);  // 3
-  ShowHintBar(texts_.s(152));                 // 4
-  const QString templatePath = QDir(programFolder()).filePath(QStringLiteral("repuk2015.fr3"));
+void ReportPage::showreportbuttonClick() {
+  const QString name = cleanedText(nazwiskoedit->text());  // 1
+  const QString extra = cleanedText(dodatkowytekstedit->text());
+  i18n::SettingsFile settings(shell_.userIni());  // 2
+  settings.setRememberedName(nazwiskocheckbox->isChecked() ? name : QString());
+  settings.setRememberedExtraText(dodatkowytekstcheckbox->isChecked() ? extra : QString());
+  emit testPageRequested();           // 3
+  shell_.ShowHintBar(shell_.s(152));  // 4
+  const QString templatePath =
+      QDir(shell_.programFolder()).filePath(QStringLiteral("repuk2015.fr3"));
   if (QFileInfo(templatePath).isFile()) {  // 5
-    reports::engine::Report report;
+    engine::Report report;
     QString error;
     if (!report.loadTemplate(templatePath, &error)) {
-      showError(error);
+      shell_.showError(error);
     } else {
-      const QString prepared = reports::preparedName(name);
+      const QString prepared = preparedName(name);
       report.setDefaultExportName(
-          reports::reportExportName(prepared, mocktest::fileNameTimeStamp(services_.clock->now())));
-      reports::ResultReport data;
-      data.category = state_.currentCategory;
-      data.points = testState_.points;
+          reportExportName(prepared, mocktest::fileNameTimeStamp(shell_.clock().now())));
+      ResultReport data;
+      data.category = shell_.state().currentCategory;
+      data.points = test_.points;
       data.name = prepared;
       data.extraText = extra;
-      data.testSlots = testState_.testSlots;
-      for (const auto& [variable, expression] : reports::resultReportVariables(data)) {
+      data.testSlots = test_.testSlots;
+      for (const auto& [variable, expression] : resultReportVariables(data)) {
         report.setVariable(variable, expression);
         if (variable == QLatin1String("Param.kategoria")) {
-          report.setIntegerVariable(QStringLiteral("Param.punktow"), testState_.points);
+          report.setIntegerVariable(QStringLiteral("Param.punktow"), test_.points);
         }
       }
       for (int k = 0; k < mocktest::kSlotCount; ++k) {
         // A slot whose picture is missing is shown without one.
-        const QString picture = testState_.testSlots[k].picturePath;
+        const QString picture = test_.testSlots[k].picturePath;
         if (QFileInfo(picture).isFile()) {
           report.loadPicture(QStringLiteral("Picturetest%1").arg(k + 1), picture);
         }
       }
-      report.setReportTime(services_.clock->now());
+      report.setReportTime(shell_.clock().now());
       if (report.prepare(&error)) {
-        runPreview(report);
+        runPreview(shell_, report, this);
       } else {
-        showError(error);
+        shell_.showError(error);
       }
     }
   }
-  ShowHintBar(texts_.s(153));  // 6
-  shell_->slideHintBarLeft();
+  shell_.ShowHintBar(shell_.s(153));  // 6
+  shell_.slideHintBarLeft();
 }
+
+}  // namespace reports

@@ -25,6 +25,7 @@
 #include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/userfolder.h"
+#include "reports/reportpage.h"
 
 namespace {
 
@@ -166,12 +167,12 @@ int main(int argc, char* argv[]) {
     form.selectSlot(3);
     settle(400);
     save(&form, out + "/test-review-" + language + ".png");
-    form.AdvSmoothButton76Click();
-    form.nazwiskoedit->setText(QStringLiteral("Anna Kowalska"));
-    form.dodatkowytekstedit->setText(QStringLiteral("Mock test before the real one"));
+    form.reportPage->AdvSmoothButton76Click();
+    form.reportPage->nazwiskoedit->setText(QStringLiteral("Anna Kowalska"));
+    form.reportPage->dodatkowytekstedit->setText(QStringLiteral("Mock test before the real one"));
     settle(200);
     save(&form, out + "/report-options-" + language + ".png");
-    form.showreportbuttonClick();
+    form.reportPage->showreportbuttonClick();
     form.menudockItemClick(1);
     form.AdvSmoothRotaryMenu1ItemClick(1);
     form.menudockItemClick(4);
