@@ -15,6 +15,7 @@
 #include "platform/inifile.h"
 #include "platform/random.h"
 #include "platform/userfolder.h"
+#include "reference/referencepages.h"
 #include "reports/engine/report.h"
 #include "reports/reportpage.h"
 #include "shell/hintbar.h"

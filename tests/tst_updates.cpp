@@ -227,19 +227,19 @@ void TestUpdates::roadSignBackGoesToTheMenu() {
   form.show();
   form.highwaysignsbtnClick();
   QVERIFY(form.menudock->isVisible());
-  form.AdvSmoothButton88->click();
+  form.referenceHub->AdvSmoothButton88->click();
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet7);
-  QVERIFY(!form.Label11->text().isEmpty());
-  form.roadSignButtons[0]->click();
+  QVERIFY(!form.roadSignMenu->Label11->text().isEmpty());
+  form.roadSignMenu->roadSignButtons[0]->click();
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet8);
-  QTRY_VERIFY_WITH_TIMEOUT(form.WebBrowser1->title().contains("arning"), 30000);
+  QTRY_VERIFY_WITH_TIMEOUT(form.roadSignPage->WebBrowser1->title().contains("arning"), 30000);
   // Follow a link of the page to another catalogue.
-  QSignalSpy loaded(form.WebBrowser1, &QWebEngineView::loadFinished);
-  form.WebBrowser1->load(
+  QSignalSpy loaded(form.roadSignPage->WebBrowser1, &QWebEngineView::loadFinished);
+  form.roadSignPage->WebBrowser1->load(
       QUrl::fromLocalFile(testsupport::builtProgramFolder() +
                           "/data/roadsigns/signs_giving_orders/signs_giving_orders.html"));
   QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 30000);
-  form.backbrowser1->click();
+  form.roadSignPage->backbrowser1->click();
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet7);
 }
 
@@ -247,29 +247,33 @@ void TestUpdates::highwayCodeBack() {
   StartedForm started;
   TForm1& form = *started.form;
   form.show();
-  form.highwaycodebtn->click();
+  form.referenceHub->highwaycodebtn->click();
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet3);
-  QTRY_VERIFY_WITH_TIMEOUT(!form.WebBrowser3->title().isEmpty() &&
-                               form.WebBrowser3->url().fileName() == "highway-code.html",
-                           30000);
+  QTRY_VERIFY_WITH_TIMEOUT(
+      !form.highwayCodePage->WebBrowser3->title().isEmpty() &&
+          form.highwayCodePage->WebBrowser3->url().fileName() == "highway-code.html",
+      30000);
   // Nothing to go back to: nothing happens.
-  form.AdvSmoothButton11->click();
+  form.highwayCodePage->AdvSmoothButton11->click();
   QTest::qWait(200);
-  QCOMPARE(form.WebBrowser3->url().fileName(), QStringLiteral("highway-code.html"));
+  QCOMPARE(form.highwayCodePage->WebBrowser3->url().fileName(),
+           QStringLiteral("highway-code.html"));
   const QString folder = testsupport::builtProgramFolder() + "/data/highwaycode/";
   for (const char* page : {"motorways.html", "general-rules.html"}) {
-    form.WebBrowser3->load(QUrl::fromLocalFile(folder + page));
-    QTRY_COMPARE_WITH_TIMEOUT(form.WebBrowser3->url().fileName(), QString::fromLatin1(page), 30000);
+    form.highwayCodePage->WebBrowser3->load(QUrl::fromLocalFile(folder + page));
+    QTRY_COMPARE_WITH_TIMEOUT(form.highwayCodePage->WebBrowser3->url().fileName(),
+                              QString::fromLatin1(page), 30000);
   }
-  form.AdvSmoothButton11->click();
-  QTRY_COMPARE_WITH_TIMEOUT(form.WebBrowser3->url().fileName(), QStringLiteral("motorways.html"),
-                            30000);
-  form.AdvSmoothButton11->click();
-  QTRY_COMPARE_WITH_TIMEOUT(form.WebBrowser3->url().fileName(), QStringLiteral("highway-code.html"),
-                            30000);
-  form.AdvSmoothButton11->click();
+  form.highwayCodePage->AdvSmoothButton11->click();
+  QTRY_COMPARE_WITH_TIMEOUT(form.highwayCodePage->WebBrowser3->url().fileName(),
+                            QStringLiteral("motorways.html"), 30000);
+  form.highwayCodePage->AdvSmoothButton11->click();
+  QTRY_COMPARE_WITH_TIMEOUT(form.highwayCodePage->WebBrowser3->url().fileName(),
+                            QStringLiteral("highway-code.html"), 30000);
+  form.highwayCodePage->AdvSmoothButton11->click();
   QTest::qWait(300);
-  QCOMPARE(form.WebBrowser3->url().fileName(), QStringLiteral("highway-code.html"));
+  QCOMPARE(form.highwayCodePage->WebBrowser3->url().fileName(),
+           QStringLiteral("highway-code.html"));
 }
 
 QTEST_MAIN(TestUpdates)

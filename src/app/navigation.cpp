@@ -19,6 +19,7 @@
 #include "controls/smoothlistbox.h"
 #include "controls/verticaldock.h"
 #include "reference/links.h"
+#include "reference/referencepages.h"
 #include "shell/uikit.h"
 
 namespace {
@@ -226,6 +227,20 @@ void TForm1::showShortcutHint() {
   arrowform->exec();
 }
 
+void TForm1::AdvSmoothButton38Click() {
+  highwayCodePage->AdvSmoothButton38Click();
+  shell_->showPage(highwayCodePage);
+  ResetLeftPanelColours();
+  AdvSmoothButton38->setColor(shell::kLightYellow);
+}
+
+void TForm1::troublesbtnClick() {
+  state_.learningPage = false;
+  helpPage->troublesbtnClick();
+  shell_->showPage(helpPage);
+  showLeftPanel();
+}
+
 void TForm1::Timer16Timer() {
   if (GroupBox4) {
     GroupBox4->hide();  // hidden and shown again to repaint
@@ -238,8 +253,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (eventFilterLearning(watched, event))
     return true;
   if (updateEventFilter(watched, event))
-    return true;
-  if (referenceEventFilter(watched, event))
     return true;
   if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {

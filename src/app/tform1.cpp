@@ -16,6 +16,7 @@
 #include "controls/roundbutton.h"
 #include "i18n/settingsfile.h"
 #include "platform/userfolder.h"
+#include "reference/referencepages.h"
 #include "reports/reportpage.h"
 #include "shell/hintbar.h"
 #include "stats/statspage.h"
@@ -42,7 +43,6 @@ TForm1::TForm1(const shell::Services& services, QWidget* parent)
   buildLeftPanel();
   buildTestPage();
   buildLearningPage();
-  buildReferencePages();
   buildUpdatePage();
   connectPages();
   const auto language = [this] { return state_.currentLanguage; };
@@ -120,20 +120,26 @@ void TForm1::buildMainWindow() {
       {&TabSheet14, "TabSheet14"}, {&TabSheet17, "TabSheet17"}, {&TabSheet18, "TabSheet18"},
       {&TabSheet19, "TabSheet19"},
   };
+  startPage = new app::StartPage(*shell_, PageControl1);
+  TabSheet1 = startPage;
+  highwayCodePage = new reference::HighwayCodePage(*shell_, PageControl1);
+  TabSheet3 = highwayCodePage;
+  statsPage = new stats::StatsPage(*shell_, PageControl1);
+  TabSheet6 = statsPage;
+  roadSignMenu = new reference::RoadSignMenu(*shell_, PageControl1);
+  TabSheet7 = roadSignMenu;
+  roadSignPage = new reference::RoadSignPage(PageControl1);
+  TabSheet8 = roadSignPage;
+  referenceHub = new reference::ReferenceHub(*shell_, PageControl1);
+  TabSheet13 = referenceHub;
+  helpPage = new reference::HelpPage(PageControl1);
+  TabSheet14 = helpPage;
+  reportPage = new reports::ReportPage(*shell_, testState_, PageControl1);
+  TabSheet17 = reportPage;
+  archivePage = new archive::ArchivePage(*shell_, PageControl1);
+  TabSheet18 = archivePage;
   for (const auto& [member, name] : sheets) {
-    if (member == &TabSheet1) {
-      startPage = new app::StartPage(*shell_, PageControl1);
-      *member = startPage;
-    } else if (member == &TabSheet17) {
-      reportPage = new reports::ReportPage(*shell_, testState_, PageControl1);
-      *member = reportPage;
-    } else if (member == &TabSheet18) {
-      archivePage = new archive::ArchivePage(*shell_, PageControl1);
-      *member = archivePage;
-    } else if (member == &TabSheet6) {
-      statsPage = new stats::StatsPage(*shell_, PageControl1);
-      *member = statsPage;
-    } else {
+    if (!*member) {
       *member = new QWidget(PageControl1);
       (*member)->setObjectName(QLatin1String(name));
     }
@@ -197,6 +203,18 @@ void TForm1::connectPages() {
           &reports::ReportPage::AdvSmoothButton76Click);
   connect(reportPage, &reports::ReportPage::testPageRequested, this,
           [this] { shell_->showPage(TabSheet5); });
+  connect(referenceHub, &reference::ReferenceHub::highwayCodeRequested, this,
+          &TForm1::AdvSmoothButton38Click);
+  connect(AdvSmoothButton38, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton38Click);
+  connect(referenceHub, &reference::ReferenceHub::roadSignsRequested, this,
+          &TForm1::AdvSmoothButton40Click);
+  connect(roadSignMenu, &reference::RoadSignMenu::pageRequested, this, [this](const QUrl& page) {
+    roadSignPage->open(page);
+    shell_->showPage(roadSignPage);
+  });
+  connect(roadSignPage, &reference::RoadSignPage::backRequested, this,
+          [this] { shell_->showPage(roadSignMenu); });
+  connect(startPage, &app::StartPage::troubleshootingRequested, this, &TForm1::troublesbtnClick);
 }
 
 void TForm1::FormCreate() {

@@ -43,6 +43,13 @@ class QWebEngineView;
 namespace reports {
 class ReportPage;
 }
+namespace reference {
+class HelpPage;
+class HighwayCodePage;
+class ReferenceHub;
+class RoadSignMenu;
+class RoadSignPage;
+}  // namespace reference
 class QPieSeries;
 
 namespace shell {
@@ -122,6 +129,11 @@ class TForm1 : public QWidget {
   stats::StatsPage* statsPage = nullptr;
   archive::ArchivePage* archivePage = nullptr;
   reports::ReportPage* reportPage = nullptr;
+  reference::ReferenceHub* referenceHub = nullptr;
+  reference::RoadSignMenu* roadSignMenu = nullptr;
+  reference::RoadSignPage* roadSignPage = nullptr;
+  reference::HighwayCodePage* highwayCodePage = nullptr;
+  reference::HelpPage* helpPage = nullptr;
 
   // Outside the main panel.
   controls::RoundButton* minimizebutton = nullptr;
@@ -232,17 +244,6 @@ class TForm1 : public QWidget {
   QTimer* Timer9 = nullptr;      // deferred question display
   QTimer* zegartimer = nullptr;  // the test clock
 
-  // Reference pages; the web views are made when first needed.
-  controls::RoundButton* highwaycodebtn = nullptr;
-  controls::RoundButton* AdvSmoothButton88 = nullptr;        // road signs
-  std::array<controls::RoundButton*, 10> roadSignButtons{};  // AdvSmoothButton1 .. 10
-  QLabel* Label11 = nullptr;              // attribution of the road-sign material
-  QWebEngineView* WebBrowser1 = nullptr;  // a road-sign page
-  controls::RoundButton* backbrowser1 = nullptr;
-  QWebEngineView* WebBrowser3 = nullptr;               // the highway code
-  controls::RoundButton* AdvSmoothButton11 = nullptr;  // back in the highway code
-  QWebEngineView* helpWebBrowser = nullptr;
-
   // Updates and add-ons.
   QWebEngineView* WebBrowser4 = nullptr;  // hidden version check
   QWidget* UpdatePanel = nullptr;
@@ -327,10 +328,7 @@ class TForm1 : public QWidget {
   void openStoredTest(const QString& path);
 
   // Reference pages.
-  void AdvSmoothButton38Click();      // highway code
-  void showRoadSignPage(int button);  // 1, 2, 4, 5 or 9
-  void backbrowser1Click();
-  void AdvSmoothButton11Click();
+  void AdvSmoothButton38Click();  // highway code
   void troublesbtnClick();
   // Updates.
   void updatebuttonClick();
@@ -363,14 +361,11 @@ class TForm1 : public QWidget {
   void restoreSelection(int slot);
   void showReviewMarks(int slot);
   void writeArchiveEntry();
-  void buildReferencePages();
   void buildUpdatePage();
-  QWebEngineView* webView(QWebEngineView*& view, QWidget* tab, const char* name);
   void buildModuleStrings();
   void requestUpdateList();
   void collapseUpdateList(bool collapsed);
   bool updateEventFilter(QObject* watched, QEvent* event);
-  bool referenceEventFilter(QObject* watched, QEvent* event);
   void setQuestionNumber(int number);  // numer, numeredit and the current number
   QStringList revisionEntries() const;
   void showStartPage();

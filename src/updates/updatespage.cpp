@@ -118,11 +118,12 @@ void TForm1::WebBrowser4DocumentComplete() {
 
 void TForm1::requestUpdateList() {
   Label16->setText(texts_.s(144));
-  webView(UpdatesListWebBrowser, Panel11, "UpdatesListWebBrowser");
-  if (!UpdatesListWebBrowser->property("connected").toBool()) {
+  if (!UpdatesListWebBrowser) {
+    UpdatesListWebBrowser = new QWebEngineView(Panel11);
+    UpdatesListWebBrowser->setObjectName(QStringLiteral("UpdatesListWebBrowser"));
+    Panel11->layout()->addWidget(UpdatesListWebBrowser);
     connect(UpdatesListWebBrowser, &QWebEngineView::loadFinished, this,
             &TForm1::UpdatesListWebBrowserDocumentComplete);
-    UpdatesListWebBrowser->setProperty("connected", true);
   }
   UpdatesListWebBrowser->load(
       updates::updateListUrl(updates::ModuleStrings{updateQuery_, moduleSignature_}));

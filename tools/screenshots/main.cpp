@@ -25,6 +25,7 @@
 #include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/userfolder.h"
+#include "reference/referencepages.h"
 #include "reports/reportpage.h"
 
 namespace {
@@ -204,13 +205,13 @@ int main(int argc, char* argv[]) {
   form.highwaysignsbtnClick();
   settle(300);
   save(&form, out + "/reference-hub.png");
-  form.AdvSmoothButton88->click();
+  form.referenceHub->AdvSmoothButton88->click();
   settle(300);
   save(&form, out + "/roadsigns-menu.png");
-  form.roadSignButtons[0]->click();
+  form.roadSignMenu->roadSignButtons[0]->click();
   webShot("roadsigns-warning");
-  form.backbrowser1Click();
-  form.highwaycodebtn->click();
+  form.roadSignPage->backbrowser1->click();
+  form.referenceHub->highwaycodebtn->click();
   webShot("highwaycode");
   form.state().updatesAvailable = true;
   form.updatebuttonClick();
