@@ -23,6 +23,7 @@
 #include "stats/statsfile.h"
 #include "stats/statspage.h"
 #include "testsupport.h"
+#include "updates/updatespage.h"
 
 namespace testsupport {
 

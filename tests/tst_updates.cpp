@@ -191,15 +191,15 @@ void TestUpdates::listResult() {
   form.state().updatesAvailable = true;
   QTest::mouseClick(form.startPage->updatebutton, Qt::LeftButton);
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet19);
-  QCOMPARE(form.Label16->text(), slot(144));
+  QCOMPARE(form.updatesPage->Label16->text(), slot(144));
   QTRY_COMPARE_WITH_TIMEOUT(server_->count("updates2015.php"), requests, 30000);
-  QTRY_VERIFY_WITH_TIMEOUT(form.Label16->text() != slot(144), 30000);
+  QTRY_VERIFY_WITH_TIMEOUT(form.updatesPage->Label16->text() != slot(144), 30000);
   QTest::qWait(300);
   QCOMPARE(server_->count("updates2015.php"), requests);
-  QCOMPARE(form.Panel11->width() > 1, listShown);
-  QCOMPARE(form.pobierzbtn->isVisible(), download);
+  QCOMPARE(form.updatesPage->Panel11->width() > 1, listShown);
+  QCOMPARE(form.updatesPage->pobierzbtn->isVisible(), download);
   if (!listShown)
-    QCOMPARE(form.Label16->text(), slot(145));
+    QCOMPARE(form.updatesPage->Label16->text(), slot(145));
   if (title == "bad")
     QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Information), 4);
   if (download) {

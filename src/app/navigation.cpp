@@ -252,8 +252,6 @@ void TForm1::Timer16Timer() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (eventFilterLearning(watched, event))
     return true;
-  if (updateEventFilter(watched, event))
-    return true;
   if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     // A release is delivered to each parent in turn when unused; act on the first.

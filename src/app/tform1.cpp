@@ -20,6 +20,7 @@
 #include "reports/reportpage.h"
 #include "shell/hintbar.h"
 #include "stats/statspage.h"
+#include "updates/updatespage.h"
 
 namespace {
 
@@ -43,7 +44,6 @@ TForm1::TForm1(const shell::Services& services, QWidget* parent)
   buildLeftPanel();
   buildTestPage();
   buildLearningPage();
-  buildUpdatePage();
   connectPages();
   const auto language = [this] { return state_.currentLanguage; };
   Form2 = new TForm2(programFolder(), this);
@@ -138,6 +138,8 @@ void TForm1::buildMainWindow() {
   TabSheet17 = reportPage;
   archivePage = new archive::ArchivePage(*shell_, PageControl1);
   TabSheet18 = archivePage;
+  updatesPage = new updates::UpdatesPage(*shell_, PageControl1);
+  TabSheet19 = updatesPage;
   for (const auto& [member, name] : sheets) {
     if (!*member) {
       *member = new QWidget(PageControl1);
@@ -215,6 +217,11 @@ void TForm1::connectPages() {
   connect(roadSignPage, &reference::RoadSignPage::backRequested, this,
           [this] { shell_->showPage(roadSignMenu); });
   connect(startPage, &app::StartPage::troubleshootingRequested, this, &TForm1::troublesbtnClick);
+  connect(startPage, &app::StartPage::updateRequested, updatesPage,
+          &updates::UpdatesPage::updatebuttonClick);
+  connect(updatesPage, &updates::UpdatesPage::updatesFound, startPage,
+          &app::StartPage::showUpdatesAvailable);
+  connect(updatesPage, &updates::UpdatesPage::leftPanelRequested, this, &TForm1::showLeftPanel);
 }
 
 void TForm1::FormCreate() {
@@ -233,7 +240,7 @@ void TForm1::FormCreate() {
   testState_.storeOnFinish = false;
   Form2->showSplash(services_.splashMilliseconds);  // 8, 9
   state_.lastMessage = texts_.s(1);                 // 10
-  prepareUpdateQuery();                             // 11
+  updatesPage->prepareUpdateQuery();                // 11
   // 12: the page control's extended window style has no counterpart here.
   state_.updateListOpened = false;            // 13
   PageControl1->setCurrentWidget(TabSheet1);  // 14
@@ -264,7 +271,7 @@ void TForm1::FormCreate() {
   state_.collecting = true;
   testState_.running = false;
   AdvSmoothButton31->setColor(shell::kLightYellow);  // 21
-  startVersionCheck();                               // 22
+  updatesPage->startVersionCheck();                  // 22
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

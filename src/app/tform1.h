@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QStackedWidget>
-#include <QUrl>
 #include <QWidget>
 
 #include <array>
@@ -42,6 +41,9 @@ class QWebEngineView;
 
 namespace reports {
 class ReportPage;
+}
+namespace updates {
+class UpdatesPage;
 }
 namespace reference {
 class HelpPage;
@@ -134,6 +136,7 @@ class TForm1 : public QWidget {
   reference::RoadSignPage* roadSignPage = nullptr;
   reference::HighwayCodePage* highwayCodePage = nullptr;
   reference::HelpPage* helpPage = nullptr;
+  updates::UpdatesPage* updatesPage = nullptr;
 
   // Outside the main panel.
   controls::RoundButton* minimizebutton = nullptr;
@@ -244,16 +247,6 @@ class TForm1 : public QWidget {
   QTimer* Timer9 = nullptr;      // deferred question display
   QTimer* zegartimer = nullptr;  // the test clock
 
-  // Updates and add-ons.
-  QWebEngineView* WebBrowser4 = nullptr;  // hidden version check
-  QWidget* UpdatePanel = nullptr;
-  QLabel* Image18 = nullptr;
-  QLabel* Label16 = nullptr;
-  QWidget* Panel11 = nullptr;
-  QWebEngineView* UpdatesListWebBrowser = nullptr;
-  QWidget* Panel10 = nullptr;
-  controls::RoundButton* pobierzbtn = nullptr;
-
   // Auxiliary windows.
   TForm2* Form2 = nullptr;
   Taboutform* aboutform = nullptr;
@@ -330,11 +323,6 @@ class TForm1 : public QWidget {
   // Reference pages.
   void AdvSmoothButton38Click();  // highway code
   void troublesbtnClick();
-  // Updates.
-  void updatebuttonClick();
-  void WebBrowser4DocumentComplete();
-  void UpdatesListWebBrowserDocumentComplete();
-  void pobierzbtnClick();
 
   void ShowHintBar(const QString& text) { shell_->ShowHintBar(text); }
   void toastagainbuttonClick();
@@ -361,11 +349,6 @@ class TForm1 : public QWidget {
   void restoreSelection(int slot);
   void showReviewMarks(int slot);
   void writeArchiveEntry();
-  void buildUpdatePage();
-  void buildModuleStrings();
-  void requestUpdateList();
-  void collapseUpdateList(bool collapsed);
-  bool updateEventFilter(QObject* watched, QEvent* event);
   void setQuestionNumber(int number);  // numer, numeredit and the current number
   QStringList revisionEntries() const;
   void showStartPage();
@@ -380,12 +363,9 @@ class TForm1 : public QWidget {
   void ApplyLanguageTexts(const QString& code);
 
   // Parts of the subsystems that start-up, navigation and the language switch call.
-  void prepareUpdateQuery();                         // updates: the update-list address
-  void startVersionCheck();                          // updates: the hidden version check
   void openSavedTestAtStartup(const QString& path);  // mock test: a test file argument
   void storeRevisionList();                          // learning: the current revision list
   void stepQuestion(int delta);                      // learning: previous/next question
-  void reloadUpdateListForLanguage();                // updates: the list in a new language
   void resetTestGrid();                              // mock test: grid back to normal
   void clearTestAnswerButtons();                     // mock test: answers of the test page
 
@@ -396,11 +376,6 @@ class TForm1 : public QWidget {
   platform::UserIni& userIni_;
   // Mock test: the 50 slots of the test on screen and its clock.
   mocktest::TestState testState_;
-  // Updates: the strings of the last build, the download and the refused-list retries.
-  QString updateQuery_;
-  QString moduleSignature_;
-  QUrl downloadAddress_;
-  int listRetries_ = 0;
   // Learning: the question on screen.
   QString correctLetters_;
   QString shownPicturePath_;

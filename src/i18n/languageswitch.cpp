@@ -16,6 +16,7 @@
 #include "i18n/settingsfile.h"
 #include "shell/uikit.h"
 #include "stats/statspage.h"
+#include "updates/updatespage.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void TForm1::switchLanguage(const QString& code) {
   state_.currentLanguage = code;
   ApplyLanguageTexts(code);
   i18n::SettingsFile(userIni_).setLanguage(code);
-  reloadUpdateListForLanguage();
+  updatesPage->reloadUpdateListForLanguage();
 }
 
 void TForm1::ApplyLanguageTexts(const QString& code) {

@@ -47,6 +47,10 @@ enum class ListAnswer {
 };
 ListAnswer classifyListTitle(const QString& title);
 
+// The title of an HTML page as a browser shows it: the text of its title element with
+// character references decoded and white space collapsed; empty when it has none.
+QString pageTitle(const QByteArray& html);
+
 // Where the download of a list titled like this is opened.
 QUrl downloadUrl(const QString& title);
 

@@ -1,33 +1,40 @@
 // Updates and add-ons: the version check at start, the update button and page with the
 // service's list, and the download opened in the user's browser.
+#include "updates/updatespage.h"
+
 #include <QDesktopServices>
 #include <QEvent>
+#include <QHideEvent>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-#include "app/startpage.h"
-#include "app/tform1.h"
 #include "controls/roundbutton.h"
+#include "shell/shell.h"
 #include "updates/updatelogic.h"
+
+namespace updates {
 
 namespace {
 const QString kSupportAddress = QStringLiteral("support@velmora.example");
 }
 
-void TForm1::buildUpdatePage() {
-  auto* layout = new QVBoxLayout(TabSheet19);
+UpdatesPage::UpdatesPage(shell::Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  setObjectName(QStringLiteral("TabSheet19"));
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  UpdatePanel = new QWidget(TabSheet19);
+  UpdatePanel = new QWidget(this);
   UpdatePanel->setObjectName(QStringLiteral("UpdatePanel"));
   layout->addWidget(UpdatePanel, 1);
 
   Image18 = new QLabel(UpdatePanel);
   Image18->setObjectName(QStringLiteral("Image18"));
-  Image18->setPixmap(QPixmap(programFolder() + QStringLiteral("/data/buttons/update.png")));
+  Image18->setPixmap(QPixmap(shell_.dataFile(QStringLiteral("buttons/update.png"))));
   Image18->setGeometry(40, 40, 48, 48);
   Image18->setCursor(Qt::PointingHandCursor);
   Image18->setAccessibleName(QStringLiteral("Try again"));
@@ -48,7 +55,7 @@ void TForm1::buildUpdatePage() {
   listLayout->setContentsMargins(0, 0, 0, 0);
   Panel11->setGeometry(0, 0, 1, 1);
 
-  Panel10 = new QWidget(TabSheet19);
+  Panel10 = new QWidget(this);
   Panel10->setObjectName(QStringLiteral("Panel10"));
   Panel10->setFixedHeight(64);
   layout->addWidget(Panel10);
@@ -58,12 +65,17 @@ void TForm1::buildUpdatePage() {
   pobierzbtn->setColor(QColor(0x80, 0xFF, 0x80));
   pobierzbtn->setGeometry(300, 10, 340, 44);
   pobierzbtn->hide();
-  connect(pobierzbtn, &QAbstractButton::clicked, this, &TForm1::pobierzbtnClick);
-  connect(startPage, &app::StartPage::updateRequested, this, &TForm1::updatebuttonClick);
+  connect(pobierzbtn, &QAbstractButton::clicked, this, &UpdatesPage::pobierzbtnClick);
   UpdatePanel->installEventFilter(this);
 }
 
-void TForm1::collapseUpdateList(bool collapsed) {
+QNetworkAccessManager* UpdatesPage::network() {
+  if (!network_)
+    network_ = new QNetworkAccessManager(this);
+  return network_;
+}
+
+void UpdatesPage::collapseUpdateList(bool collapsed) {
   // Collapsed to one pixel while nothing valid is shown; otherwise it fills the panel.
   Panel11->setGeometry(collapsed ? QRect(0, 0, 1, 1) : UpdatePanel->rect());
   Panel11->setProperty("fills", !collapsed);
@@ -71,99 +83,109 @@ void TForm1::collapseUpdateList(bool collapsed) {
     Panel11->raise();
 }
 
-void TForm1::buildModuleStrings() {
+void UpdatesPage::buildModuleStrings() {
   QSettings registry(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmora"),
                      QStringLiteral("roadquiz2015"));
   bool failed = false;
-  const QStringList values = updates::readModuleValues(registry, &failed);
+  const QStringList values = readModuleValues(registry, &failed);
   // One message for the whole build, not one for each of the ten values.
   if (failed)
-    dialogs().information(texts_.s(1), texts_.s(142) + QLatin1Char(' ') + kSupportAddress);
-  const updates::ModuleStrings strings =
-      updates::buildModuleStrings(values, state_.currentLanguage);
+    shell_.inform(shell_.s(142) + QLatin1Char(' ') + kSupportAddress);
+  const ModuleStrings strings = updates::buildModuleStrings(values, shell_.state().currentLanguage);
   updateQuery_ = strings.updateQuery;
   moduleSignature_ = strings.signature;
 }
 
-void TForm1::prepareUpdateQuery() {
+void UpdatesPage::prepareUpdateQuery() {
   buildModuleStrings();
-  state_.updatesAvailable = false;
-  state_.updateListOpened = false;
+  shell_.state().updatesAvailable = false;
+  shell_.state().updateListOpened = false;
 }
 
-void TForm1::startVersionCheck() {
-  if (!services_.versionCheck)
+void UpdatesPage::startVersionCheck() {
+  if (!shell_.services().versionCheck)
     return;
   // After the window is up, so that start-up stays quick.
   QTimer::singleShot(0, this, [this] {
-    if (!WebBrowser4) {
-      WebBrowser4 = new QWebEngineView(TabSheet1);
-      WebBrowser4->setObjectName(QStringLiteral("WebBrowser4"));
-      WebBrowser4->setGeometry(0, 0, 1, 1);
-      WebBrowser4->hide();
-      connect(WebBrowser4, &QWebEngineView::loadFinished, this,
-              &TForm1::WebBrowser4DocumentComplete);
-    }
-    WebBrowser4->load(updates::versionCheckUrl());
+    QNetworkReply* reply = network()->get(QNetworkRequest(versionCheckUrl()));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+      reply->deleteLater();
+      WebBrowser4DocumentComplete(
+          reply->error() == QNetworkReply::NoError ? pageTitle(reply->readAll()) : QString());
+    });
   });
 }
 
-void TForm1::WebBrowser4DocumentComplete() {
-  if (!updates::versionCheckMatches(WebBrowser4->title(), moduleSignature_))
+void UpdatesPage::WebBrowser4DocumentComplete(const QString& title) {
+  if (!versionCheckMatches(title, moduleSignature_))
     return;
-  state_.updatesAvailable = true;
-  ShowHintBar(texts_.s(159));
-  startPage->showUpdatesAvailable();
+  shell_.state().updatesAvailable = true;
+  shell_.ShowHintBar(shell_.s(159));
+  emit updatesFound();
 }
 
-void TForm1::requestUpdateList() {
-  Label16->setText(texts_.s(144));
-  if (!UpdatesListWebBrowser) {
-    UpdatesListWebBrowser = new QWebEngineView(Panel11);
-    UpdatesListWebBrowser->setObjectName(QStringLiteral("UpdatesListWebBrowser"));
-    Panel11->layout()->addWidget(UpdatesListWebBrowser);
-    connect(UpdatesListWebBrowser, &QWebEngineView::loadFinished, this,
-            &TForm1::UpdatesListWebBrowserDocumentComplete);
+void UpdatesPage::requestUpdateList() {
+  Label16->setText(shell_.s(144));
+  const QUrl address = updateListUrl(ModuleStrings{updateQuery_, moduleSignature_});
+  if (isVisible() || UpdatesListWebBrowser) {
+    if (!UpdatesListWebBrowser) {
+      UpdatesListWebBrowser = new QWebEngineView(Panel11);
+      UpdatesListWebBrowser->setObjectName(QStringLiteral("UpdatesListWebBrowser"));
+      Panel11->layout()->addWidget(UpdatesListWebBrowser);
+      connect(UpdatesListWebBrowser, &QWebEngineView::loadFinished, this,
+              &UpdatesPage::UpdatesListWebBrowserDocumentComplete);
+    }
+    UpdatesListWebBrowser->load(address);
+    return;
   }
-  UpdatesListWebBrowser->load(
-      updates::updateListUrl(updates::ModuleStrings{updateQuery_, moduleSignature_}));
+  // Asked for while the page is not on screen: the answer is read without a web view,
+  // and the view loads the list again when the page is shown.
+  QNetworkReply* reply = network()->get(QNetworkRequest(address));
+  connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    reply->deleteLater();
+    listAnswered(reply->error() == QNetworkReply::NoError ? pageTitle(reply->readAll())
+                                                          : QString());
+  });
 }
 
-void TForm1::updatebuttonClick() {
-  state_.updateListOpened = true;
-  if (!state_.updatesAvailable) {
-    ShowHintBar(texts_.s(16));
+void UpdatesPage::updatebuttonClick() {
+  shell_.state().updateListOpened = true;
+  if (!shell_.state().updatesAvailable) {
+    shell_.ShowHintBar(shell_.s(16));
     return;
   }
   buildModuleStrings();
   listRetries_ = 0;
+  emit leftPanelRequested();
+  shell_.showPage(this);
   requestUpdateList();
   collapseUpdateList(true);
-  showLeftPanel();
-  PageControl1->setCurrentWidget(TabSheet19);
 }
 
-void TForm1::UpdatesListWebBrowserDocumentComplete() {
+void UpdatesPage::UpdatesListWebBrowserDocumentComplete() {
+  listAnswered(UpdatesListWebBrowser->title());
+}
+
+void UpdatesPage::listAnswered(const QString& title) {
   Label16->clear();
   pobierzbtn->hide();
-  const QString title = UpdatesListWebBrowser->title();
-  const updates::ListAnswer answer = updates::classifyListTitle(title);
-  if (answer == updates::ListAnswer::Invalid) {
-    Label16->setText(texts_.s(145));
+  const ListAnswer answer = classifyListTitle(title);
+  if (answer == ListAnswer::Invalid) {
+    Label16->setText(shell_.s(145));
     collapseUpdateList(true);
     return;
   }
   collapseUpdateList(false);
   Label16->clear();
-  if (answer == updates::ListAnswer::ListWithDownload) {
-    downloadAddress_ = updates::downloadUrl(title);
+  if (answer == ListAnswer::ListWithDownload) {
+    downloadAddress_ = downloadUrl(title);
     pobierzbtn->show();
   }
-  if (answer == updates::ListAnswer::Refused) {
-    dialogs().information(texts_.s(1), texts_.s(146));
+  if (answer == ListAnswer::Refused) {
+    shell_.inform(shell_.s(146));
     // Asked again a few times; a service that keeps refusing is reported as a failure.
-    if (listRetries_ >= updates::kMaxListRetries) {
-      Label16->setText(texts_.s(145));
+    if (listRetries_ >= kMaxListRetries) {
+      Label16->setText(shell_.s(145));
       collapseUpdateList(true);
       return;
     }
@@ -172,19 +194,28 @@ void TForm1::UpdatesListWebBrowserDocumentComplete() {
   }
 }
 
-void TForm1::pobierzbtnClick() {
+void UpdatesPage::pobierzbtnClick() {
   QDesktopServices::openUrl(downloadAddress_);
 }
 
-void TForm1::reloadUpdateListForLanguage() {
-  if (!state_.updateListOpened)
+void UpdatesPage::reloadUpdateListForLanguage() {
+  if (!shell_.state().updateListOpened)
     return;
   buildModuleStrings();
   listRetries_ = 0;
   requestUpdateList();
 }
 
-bool TForm1::updateEventFilter(QObject* watched, QEvent* event) {
+void UpdatesPage::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Leaving the page releases the list's web view; a minimised window keeps it.
+  if (!event->spontaneous() && UpdatesListWebBrowser) {
+    UpdatesListWebBrowser->deleteLater();
+    UpdatesListWebBrowser = nullptr;
+  }
+}
+
+bool UpdatesPage::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == Label16 || watched == Image18) && event->type() == QEvent::MouseButtonRelease) {
     updatebuttonClick();
     return true;
@@ -193,5 +224,7 @@ bool TForm1::updateEventFilter(QObject* watched, QEvent* event) {
       Panel11->property("fills").toBool()) {
     Panel11->setGeometry(UpdatePanel->rect());
   }
-  return false;
+  return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace updates

@@ -27,6 +27,7 @@
 #include "platform/userfolder.h"
 #include "reference/referencepages.h"
 #include "reports/reportpage.h"
+#include "updates/updatespage.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ int main(int argc, char* argv[]) {
   form.referenceHub->highwaycodebtn->click();
   webShot("highwaycode");
   form.state().updatesAvailable = true;
-  form.updatebuttonClick();
+  form.updatesPage->updatebuttonClick();
   webShot("updates");
 
   form.aboutform->show();
