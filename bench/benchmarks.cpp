@@ -46,8 +46,8 @@ class Benchmarks : public QObject {
     form.startPage->AdvSmoothButton26->click();
     QBENCHMARK {
       form.testState().running = false;
-      form.nowytestClick();
-      form.Timer9Timer();
+      form.testPage->nowytestClick();
+      form.testPage->Timer9Timer();
     }
   }
 

@@ -10,6 +10,7 @@
 #include "app/tform1.h"
 #include "archive/archivepage.h"
 #include "bank/categories.h"
+#include "mocktest/testpage.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/inifile.h"

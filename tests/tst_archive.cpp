@@ -253,7 +253,7 @@ void TestArchive::reopenStoredTest() {
   QCOMPARE(form.testState().points, 44);
   QCOMPARE(form.testState().currentSlot, 1);
   QCOMPARE(form.state().lastMessage, slot(134) + " 2015-05-01-h-10--00--00");
-  QTRY_COMPARE(form.memopytanieabctest->toPlainText(), QStringLiteral("Question 1?"));
+  QTRY_COMPARE(form.testPage->memopytanieabctest->toPlainText(), QStringLiteral("Question 1?"));
 }
 
 void TestArchive::saveCopy() {
@@ -331,7 +331,7 @@ void TestArchive::stars() {
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
   QString shown;
-  for (QLabel* star : form.Panel4->starimages) {
+  for (QLabel* star : form.testPage->Panel4->starimages) {
     const QPixmap picture = star->pixmap();
     if (picture.isNull()) {
       shown += '-';

@@ -400,7 +400,7 @@ void TestLearning::switchOffStopsCollecting() {
   form.show();
   form.startPage->AdvSmoothButton25->click();
   QTest::mouseClick(form.AdvSmoothSlider1, Qt::LeftButton);
-  QVERIFY(!form.state().collecting);
+  QVERIFY(!form.revisionList().collecting());
   QCOMPARE(form.state().lastMessage, slot(133));
   go(form, 17);
   markAndCheck(form, "A");
@@ -419,7 +419,7 @@ void TestLearning::revisionRunToItsEnd() {
   started.dialogs.queueAnswer(true);  // OK
   form.AdvSmoothButton77->click();
   QCOMPARE(started.dialogs.last().kind, ScriptedDialogs::Kind::OkCancel);
-  QVERIFY(form.state().revisionRun);
+  QVERIFY(form.revisionList().revisionRun());
   QVERIFY(form.AdvSmoothButton77->statusVisible());
   QVERIFY(!form.numeredit->isEnabled());
   QVERIFY(!form.AdvSmoothButton30->isEnabled());
@@ -435,12 +435,12 @@ void TestLearning::revisionRunToItsEnd() {
   QCOMPARE(listEntries(form), QStringList{});
   QCOMPARE(started.dialogs.last().kind, ScriptedDialogs::Kind::Information);
   QCOMPARE(started.dialogs.last().text, slot(154) + "\r" + slot(155) + "\r" + slot(156));
-  QVERIFY(!form.state().revisionRun);
+  QVERIFY(!form.revisionList().revisionRun());
   QCOMPARE(form.numer->value(), 1);
   QCOMPARE(form.numeredit->text(), QStringLiteral("1"));
   QVERIFY(form.numeredit->isEnabled());
   QVERIFY(form.AdvSmoothSlider1->isOn());
-  QVERIFY(form.state().collecting);
+  QVERIFY(form.revisionList().collecting());
   QVERIFY(!form.AdvSmoothButton77->statusVisible());
   QCOMPARE(form.state().lastMessage, slot(157));
   QCOMPARE(statValue("B", "last", "pytanie"), QStringLiteral("1"));
@@ -456,11 +456,11 @@ void TestLearning::stoppingARun() {
   QTRY_COMPARE(form.numer->value(), 4);
   started.dialogs.queueAnswer(false);  // No keeps the run
   form.WczWyczpowtrk1->trigger();
-  QVERIFY(form.state().revisionRun);
+  QVERIFY(form.revisionList().revisionRun());
   started.dialogs.queueAnswer(true);
   form.WczWyczpowtrk1->trigger();
   QCOMPARE(started.dialogs.last().text, slot(108) + "\r" + slot(109));
-  QVERIFY(!form.state().revisionRun);
+  QVERIFY(!form.revisionList().revisionRun());
   QVERIFY(form.numeredit->isEnabled());
   QVERIFY(form.AdvSmoothButton29->isEnabled());
   QVERIFY(form.AdvSmoothButton30->isEnabled());
@@ -476,7 +476,7 @@ void TestLearning::runWithEmptyListChangesNothing() {
   started.dialogs.queueAnswer(true);
   form.AdvSmoothButton77->click();
   QCOMPARE(started.dialogs.last().text, slot(91) + "\r" + slot(92));
-  QVERIFY(!form.state().revisionRun);
+  QVERIFY(!form.revisionList().revisionRun());
   QVERIFY(form.numeredit->isEnabled());
 }
 

@@ -30,9 +30,9 @@ QStringList archiveFiles(const QString& code) {
 
 // Answers slot k through the page: its right letters, or the letters given.
 void answer(TForm1& form, int slot, const QString& letters) {
-  form.selectSlot(slot);
+  form.testPage->selectSlot(slot);
   for (const QChar letter : letters)
-    form.answerTestClick(letter.unicode() - 'A');
+    form.testPage->answerTestClick(letter.unicode() - 'A');
 }
 
 void answerRightly(TForm1& form, int slot) {
@@ -265,25 +265,25 @@ void TestMockTest::setUpShowsSlotOne() {
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
   form.menudockItemClick(2);
-  QTest::mouseClick(form.nowytest, Qt::LeftButton);
+  QTest::mouseClick(form.testPage->nowytest, Qt::LeftButton);
   QVERIFY(form.testState().running);
-  QVERIFY(form.nowytest->statusVisible());
-  QVERIFY(form.zegartimer->isActive());
-  QCOMPARE(form.labelmin->text(), QStringLiteral("56"));
-  QCOMPARE(form.labelsec->text(), QStringLiteral("59"));
+  QVERIFY(form.testPage->nowytest->statusVisible());
+  QVERIFY(form.testPage->zegartimer->isActive());
+  QCOMPARE(form.testPage->labelmin->text(), QStringLiteral("56"));
+  QCOMPARE(form.testPage->labelsec->text(), QStringLiteral("59"));
   QCOMPARE(form.testState().currentSlot, 1);
   QCOMPARE(form.state().lastMessage, slot(99) + " B");
-  QCOMPARE(form.numertest->value(), form.testState().testSlots[0].questionNumber);
-  QTRY_COMPARE(form.memopytanieabctest->toPlainText(),
+  QCOMPARE(form.testPage->numertest->value(), form.testState().testSlots[0].questionNumber);
+  QTRY_COMPARE(form.testPage->memopytanieabctest->toPlainText(),
                QStringLiteral("Question %1?").arg(form.testState().testSlots[0].questionNumber));
   for (int k = 0; k < 50; ++k) {
-    QCOMPARE(form.gridButtons[k]->color(), kSkyBlue);
-    QVERIFY(!form.gridButtons[k]->statusVisible());
+    QCOMPARE(form.testPage->gridButtons[k]->color(), kSkyBlue);
+    QVERIFY(!form.testPage->gridButtons[k]->statusVisible());
     QVERIFY(form.testState().testSlots[k].givenLetters.isEmpty());
     QCOMPARE(form.testState().testSlots[k].questionText,
              QStringLiteral("Question %1?").arg(form.testState().testSlots[k].questionNumber));
   }
-  QVERIFY(form.raportpanel->isHidden());
+  QVERIFY(form.testPage->raportpanel->isHidden());
 }
 
 void TestMockTest::answering_data() {
@@ -305,16 +305,16 @@ void TestMockTest::answering() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.nowytestClick();
-  form.selectSlot(7);
+  form.testPage->nowytestClick();
+  form.testPage->selectSlot(7);
   for (const QChar letter : clicks) {
     form.findChild<controls::RoundButton*>(QString(letter.toLower()) + "buttontest")->click();
   }
   QCOMPARE(form.testState().testSlots[6].givenLetters, given);
-  QCOMPARE(form.gridButtons[6]->color(), given.isEmpty() ? kSkyBlue : kLightYellow);
+  QCOMPARE(form.testPage->gridButtons[6]->color(), given.isEmpty() ? kSkyBlue : kLightYellow);
   // Coming back to the slot shows the letters again.
-  form.selectSlot(8);
-  form.selectSlot(7);
+  form.testPage->selectSlot(8);
+  form.testPage->selectSlot(7);
   for (int i = 0; i < 6; ++i) {
     const bool selected = given.contains(QChar('A' + i));
     QCOMPARE(form.testState().selection[i], selected);
@@ -325,17 +325,17 @@ void TestMockTest::nextAndPrevAtTheEnds() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.nowytestClick();
-  form.PrevTestButton->click();
+  form.testPage->nowytestClick();
+  form.testPage->PrevTestButton->click();
   QCOMPARE(form.testState().currentSlot, 1);
-  form.selectSlot(49);
-  form.NextTestButton->click();
+  form.testPage->selectSlot(49);
+  form.testPage->NextTestButton->click();
   QCOMPARE(form.testState().currentSlot, 50);
-  QVERIFY(form.gridButtons[49]->statusVisible());
-  QCOMPARE(form.gridButtons[49]->statusCaption(), QStringLiteral("*"));
-  form.NextTestButton->click();
+  QVERIFY(form.testPage->gridButtons[49]->statusVisible());
+  QCOMPARE(form.testPage->gridButtons[49]->statusCaption(), QStringLiteral("*"));
+  form.testPage->NextTestButton->click();
   QCOMPARE(form.testState().currentSlot, 50);
-  form.PrevTestButton->click();
+  form.testPage->PrevTestButton->click();
   QCOMPARE(form.testState().currentSlot, 49);
 }
 
@@ -360,24 +360,24 @@ void TestMockTest::scoring() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton26->click();  // C
-  form.nowytestClick();
+  form.testPage->nowytestClick();
   for (int k = 1; k <= right; ++k)
     answerRightly(form, k);
-  form.koniec->click();
+  form.testPage->koniec->click();
   QCOMPARE(form.testState().points, right);
-  QCOMPARE(form.memopytanieabctest->toPlainText(), line);
+  QCOMPARE(form.testPage->memopytanieabctest->toPlainText(), line);
   QCOMPARE(form.state().lastMessage, slot(hint));
   QCOMPARE(statValue("C", "egzamin", counter), QStringLiteral("1"));
   QCOMPARE(statValue("C", "stats", "wyniki"),
            right >= 43 ? QStringLiteral("10000") : QStringLiteral("00000"));
   for (int k = 0; k < 50; ++k)
-    QCOMPARE(form.gridButtons[k]->color(), k < right ? kLightGreen : kLightRed);
+    QCOMPARE(form.testPage->gridButtons[k]->color(), k < right ? kLightGreen : kLightRed);
   QVERIFY(!form.testState().running);
-  QVERIFY(!form.zegartimer->isActive());
-  QVERIFY(form.raportpanel->isVisible() || !form.isVisible());
-  QVERIFY(form.AdvSmoothButton76->isEnabled());
-  QVERIFY(!form.koniec->isEnabled());
-  QCOMPARE(form.numertest->value(), 0);
+  QVERIFY(!form.testPage->zegartimer->isActive());
+  QVERIFY(form.testPage->raportpanel->isVisible() || !form.isVisible());
+  QVERIFY(form.testPage->AdvSmoothButton76->isEnabled());
+  QVERIFY(!form.testPage->koniec->isEnabled());
+  QCOMPARE(form.testPage->numertest->value(), 0);
   QCOMPARE(archiveFiles("C").size(), 1);
 }
 
@@ -385,12 +385,12 @@ void TestMockTest::onlyPartlyAnsweredSlotIsCollected() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.nowytestClick();
+  form.testPage->nowytestClick();
   const int second = form.testState().testSlots[1].questionNumber;
   answer(form, 2, wrongLetter(testsupport::smallBankLetters(second)));
-  form.koniecClick();
-  QCOMPARE(form.gridButtons[0]->color(), kLightRed);  // unanswered
-  QCOMPARE(form.gridButtons[1]->color(), kLightRed);  // answered wrongly
+  form.testPage->koniecClick();
+  QCOMPARE(form.testPage->gridButtons[0]->color(), kLightRed);  // unanswered
+  QCOMPARE(form.testPage->gridButtons[1]->color(), kLightRed);  // answered wrongly
   QCOMPARE(form.dopowtorkilistbox1->count(), 1);
   QCOMPARE(form.dopowtorkilistbox1->item(0).caption, QString::number(second));
   // Stored with the finish.
@@ -403,18 +403,18 @@ void TestMockTest::clockRunningOutFinishes() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.nowytestClick();
+  form.testPage->nowytestClick();
   answerRightly(form, 1);
   for (int tick = 0; tick < 3418; ++tick)
-    form.zegartimerTimer();
+    form.testPage->zegartimerTimer();
   QVERIFY(form.testState().running);
-  QCOMPARE(form.labelmin->text(), QStringLiteral("00"));
-  QCOMPARE(form.labelsec->text(), QStringLiteral("01"));
-  form.zegartimerTimer();
+  QCOMPARE(form.testPage->labelmin->text(), QStringLiteral("00"));
+  QCOMPARE(form.testPage->labelsec->text(), QStringLiteral("01"));
+  form.testPage->zegartimerTimer();
   QVERIFY(!form.testState().running);
-  QVERIFY(!form.zegartimer->isActive());
-  QCOMPARE(form.labelmin->text(), QStringLiteral("00"));
-  QCOMPARE(form.labelsec->text(), QStringLiteral("00"));
+  QVERIFY(!form.testPage->zegartimer->isActive());
+  QCOMPARE(form.testPage->labelmin->text(), QStringLiteral("00"));
+  QCOMPARE(form.testPage->labelsec->text(), QStringLiteral("00"));
   QCOMPARE(form.testState().points, 1);
   QCOMPARE(statValue("B", "egzamin", "niezdane"), QStringLiteral("1"));
   QCOMPARE(archiveFiles("B").size(), 1);
@@ -431,32 +431,32 @@ void TestMockTest::newTestWhileRunning() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.nowytestClick();
+  form.testPage->nowytestClick();
   answer(form, 5, "BD");
   for (int tick = 0; tick < 30; ++tick)
-    form.zegartimerTimer();
+    form.testPage->zegartimerTimer();
   const mocktest::TestSlots before = form.testState().testSlots;
   started.dialogs.queueAnswer(yes);
-  form.nowytest->click();
+  form.testPage->nowytest->click();
   QCOMPARE(started.dialogs.last().text, slot(98));
   QVERIFY(form.testState().running);
-  QVERIFY(form.zegartimer->isActive());
+  QVERIFY(form.testPage->zegartimer->isActive());
   if (!yes) {
-    QCOMPARE(form.labelsec->text(), QStringLiteral("29"));
+    QCOMPARE(form.testPage->labelsec->text(), QStringLiteral("29"));
     QCOMPARE(form.testState().testSlots[4].givenLetters, QStringLiteral("BD"));
     QCOMPARE(form.testState().currentSlot, 5);
-    form.answerTestClick(0);  // answering goes on where it was
+    form.testPage->answerTestClick(0);  // answering goes on where it was
     QCOMPARE(form.testState().testSlots[4].givenLetters, QStringLiteral("ABD"));
     QCOMPARE(archiveFiles("B").size(), 0);
     return;
   }
   QCOMPARE(archiveFiles("B").size(), 1);
   QCOMPARE(statValue("B", "egzamin", "niezdane"), QStringLiteral("1"));
-  QCOMPARE(form.labelmin->text(), QStringLiteral("56"));
-  QCOMPARE(form.labelsec->text(), QStringLiteral("59"));
+  QCOMPARE(form.testPage->labelmin->text(), QStringLiteral("56"));
+  QCOMPARE(form.testPage->labelsec->text(), QStringLiteral("59"));
   QCOMPARE(form.testState().currentSlot, 1);
   QVERIFY(form.testState().testSlots[4].givenLetters.isEmpty());
-  QVERIFY(form.koniec->isEnabled());
+  QVERIFY(form.testPage->koniec->isEnabled());
   QCOMPARE(form.state().lastMessage, slot(99) + " B");
   Q_UNUSED(before);
 }
@@ -466,10 +466,10 @@ void TestMockTest::archiveEntryForSetClock() {
   started.clock.set(QDateTime(QDate(2015, 1, 27), QTime(14, 5, 9)));
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.nowytestClick();
+  form.testPage->nowytestClick();
   answerRightly(form, 1);
   answer(form, 2, "A");
-  form.koniecClick();
+  form.testPage->koniecClick();
   QCOMPARE(archiveFiles("B"), QStringList{"2015-01-27-h-14--05--09"});
   mocktest::SavedTest saved;
   QString error;
@@ -491,49 +491,49 @@ void TestMockTest::openFileWithOnlyCategoryAndPoints() {
   TForm1& form = *started.form;
   install_->user.writeFile("short.rqt", "[plik]\r\nkategoria=D\r\npunktow=12\r\n");
   started.dialogs.queueFileName(install_->user.userFolder() + "short.rqt");
-  form.AdvSmoothButton83->click();  // Open, before any test was drawn
+  form.testPage->AdvSmoothButton83->click();  // Open, before any test was drawn
   QCOMPARE(form.state().currentCategory, QStringLiteral("D"));
   for (int k = 0; k < 50; ++k) {
     QCOMPARE(form.testState().testSlots[k].questionNumber, 1);
     QVERIFY(form.testState().testSlots[k].givenLetters.isEmpty());
-    QCOMPARE(form.gridButtons[k]->color(), kLightRed);
+    QCOMPARE(form.testPage->gridButtons[k]->color(), kLightRed);
   }
   QCOMPARE(form.testState().points, 0);  // recounted, not taken from the file
-  QVERIFY(!form.zegartimer->isActive());
+  QVERIFY(!form.testPage->zegartimer->isActive());
   QVERIFY(!form.testState().running);
   QCOMPARE(form.testState().currentSlot, 1);
-  QCOMPARE(form.gridButtons[0]->statusCaption(), QStringLiteral("1"));
+  QCOMPARE(form.testPage->gridButtons[0]->statusCaption(), QStringLiteral("1"));
   QCOMPARE(form.state().lastMessage, slot(134) + " " + install_->user.userFolder() + "short.rqt");
-  QTRY_COMPARE(form.memopytanieabctest->toPlainText(), QStringLiteral("Question 1?"));
+  QTRY_COMPARE(form.testPage->memopytanieabctest->toPlainText(), QStringLiteral("Question 1?"));
 }
 
 void TestMockTest::openedTestIsNotArchivedAgain() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.nowytestClick();
+  form.testPage->nowytestClick();
   answerRightly(form, 1);
   answerRightly(form, 2);
-  form.koniecClick();
+  form.testPage->koniecClick();
   const QStringList files = archiveFiles("B");
   QCOMPARE(files.size(), 1);
   started.clock.advanceSeconds(60);
   started.dialogs.queueFileName(platform::archiveFolder("B") + files.first());
-  form.AdvSmoothButton83Click();
+  form.testPage->AdvSmoothButton83Click();
   QCOMPARE(archiveFiles("B"), files);
   QCOMPARE(form.testState().points, 2);
   QCOMPARE(statValue("B", "egzamin", "niezdane"), QStringLiteral("2"));
-  QCOMPARE(form.gridButtons[0]->color(), kLightGreen);
-  QCOMPARE(form.gridButtons[2]->color(), kLightRed);
+  QCOMPARE(form.testPage->gridButtons[0]->color(), kLightGreen);
+  QCOMPARE(form.testPage->gridButtons[2]->color(), kLightRed);
 }
 
 void TestMockTest::badFileChangesNothing() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton24->click();  // A
-  form.nowytestClick();
+  form.testPage->nowytestClick();
   answerRightly(form, 1);
-  form.koniecClick();
+  form.testPage->koniecClick();
   const QString stats = QString::fromUtf8(install_->user.readFile("statsa2015uk.ini"));
   const mocktest::TestSlots before = form.testState().testSlots;
   const QStringList bad = {"[plik]\nkategoria=C\npunktow=x\nlang=de\n",
@@ -543,7 +543,7 @@ void TestMockTest::badFileChangesNothing() {
     install_->user.writeFile("bad.rqt", content.toUtf8());
     const int errors = started.dialogs.count(ScriptedDialogs::Kind::Error);
     started.dialogs.queueFileName(install_->user.userFolder() + "bad.rqt");
-    form.AdvSmoothButton83Click();
+    form.testPage->AdvSmoothButton83Click();
     QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Error), errors + 1);
     QVERIFY(started.dialogs.last().text.contains("bad.rqt"));
     QCOMPARE(form.state().currentCategory, QStringLiteral("A"));
@@ -564,8 +564,8 @@ void TestMockTest::openingFromTheCommandLine() {
   QCOMPARE(form.state().currentCategory, QStringLiteral("C"));
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet5);
   QCOMPARE(form.testState().points, 1);
-  QCOMPARE(form.gridButtons[0]->color(), kLightGreen);
-  QVERIFY(!form.zegartimer->isActive());
+  QCOMPARE(form.testPage->gridButtons[0]->color(), kLightGreen);
+  QVERIFY(!form.testPage->zegartimer->isActive());
   QCOMPARE(form.state().lastMessage, slot(134) + ": mine.rqt, " + slot(11) + " C");
   QCOMPARE(archiveFiles("C").size(), 0);
   QCOMPARE(statValue("C", "egzamin", "niezdane"), QStringLiteral("1"));
@@ -575,11 +575,11 @@ void TestMockTest::saveAppendsExtension() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.nowytestClick();
-  form.koniecClick();
+  form.testPage->nowytestClick();
+  form.testPage->koniecClick();
   testsupport::TempFolder folder;
   started.dialogs.queueFileName(folder.filePath("Test-27.01.2015-h-14.05.09"));
-  form.AdvSmoothButton23->click();
+  form.testPage->AdvSmoothButton23->click();
   QVERIFY(QFile::exists(folder.filePath("Test-27.01.2015-h-14.05.09.rqt")));
   QVERIFY(started.dialogs.shown().last().text.startsWith("Test-"));
   QCOMPARE(form.state().lastMessage,
@@ -592,12 +592,12 @@ void TestMockTest::bankTooShortNeverStartsTheClock() {
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton26->click();
   started.dialogs.clear();
-  form.nowytestClick();
+  form.testPage->nowytestClick();
   QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Error), 1);
   QVERIFY(started.dialogs.last().text.contains("05xceu.dll"));
   QVERIFY(!form.testState().running);
-  QVERIFY(!form.zegartimer->isActive());
-  QVERIFY(!form.nowytest->statusVisible());
+  QVERIFY(!form.testPage->zegartimer->isActive());
+  QVERIFY(!form.testPage->nowytest->statusVisible());
 }
 
 QTEST_MAIN(TestMockTest)

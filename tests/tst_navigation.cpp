@@ -75,7 +75,7 @@ void TestNavigation::languageSwitchChangesCaptionsAndIsRestored() {
     QCOMPARE(form.startPage->Label9->text(), slot(4, "pl"));
     QCOMPARE(form.menudock->itemCaption(1), slot(6, "pl"));
     QCOMPARE(form.menudock->itemCaption(4), slot(9, "pl"));
-    QCOMPARE(form.GroupBox4->title(), slot(26, "pl"));
+    QCOMPARE(form.testPage->GroupBox4->title(), slot(26, "pl"));
     QCOMPARE(form.startPage->regulybtn->statusCaption(), slot(39, "pl"));
     QCOMPARE(form.startPage->updatebutton->text(), slot(16, "pl"));
     QCOMPARE(form.texts().s(112), slot(112, "pl"));
@@ -94,10 +94,10 @@ void TestNavigation::resultLineFollowsLanguage() {
   StartedForm started;
   TForm1& form = *started.form;
   const QString english = slot(100, "en") + " 0 " + slot(189, "en") + " 50 (0 %)";
-  QCOMPARE(form.memopytanieabctest->toPlainText(), english);
+  QCOMPARE(form.testPage->memopytanieabctest->toPlainText(), english);
   form.testState().points = 43;
   form.deutschbtnClick();
-  QCOMPARE(form.memopytanieabctest->toPlainText(),
+  QCOMPARE(form.testPage->memopytanieabctest->toPlainText(),
            slot(102, "de") + " 43 " + slot(189, "de") + " 50 (86 %)");
 }
 
@@ -284,8 +284,8 @@ void TestNavigation::everyFocusableControlHasAName() {
   TForm1& form = *started.form;
   form.show();
   form.startPage->AdvSmoothButton25->click();
-  form.nowytestClick();
-  form.koniecClick();
+  form.testPage->nowytestClick();
+  form.testPage->koniecClick();
   QStringList unnamed;
   for (int page = 0; page < form.PageControl1->count(); ++page) {
     form.PageControl1->setCurrentIndex(page);

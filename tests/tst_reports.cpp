@@ -185,12 +185,12 @@ void TestReports::reportOfAFinishedTest() {
   started.clock.set(QDateTime(QDate(2015, 1, 27), QTime(14, 5, 9)));
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.nowytestClick();
-  form.selectSlot(1);
-  form.answerTestClick(0);
-  form.koniecClick();
-  QVERIFY(form.AdvSmoothButton76->isEnabled());
-  form.AdvSmoothButton76->click();
+  form.testPage->nowytestClick();
+  form.testPage->selectSlot(1);
+  form.testPage->answerTestClick(0);
+  form.testPage->koniecClick();
+  QVERIFY(form.testPage->AdvSmoothButton76->isEnabled());
+  form.testPage->AdvSmoothButton76->click();
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet17);
   form.reportPage->nazwiskoedit->setText("O'Brien / Smith");
   form.reportPage->nazwiskocheckbox->setChecked(true);
@@ -223,7 +223,7 @@ void TestReports::slotWithoutPictureKeepsTheReport() {
   StartedForm started;
   TForm1& form = *started.form;
   started.dialogs.queueFileName(user_->userFolder() + "t.rqt");
-  form.AdvSmoothButton83Click();
+  form.testPage->AdvSmoothButton83Click();
   form.reportPage->AdvSmoothButton76Click();
   form.reportPage->showreportbutton->click();
   QCOMPARE(started.previews, 1);
@@ -274,8 +274,8 @@ void TestReports::missingTemplates() {
   form.startPage->AdvSmoothButton25->click();
   form.AdvSmoothRotaryMenu1ItemClick(1);
   QCOMPARE(form.state().lastMessage, slot(128));
-  form.nowytestClick();
-  form.koniecClick();
+  form.testPage->nowytestClick();
+  form.testPage->koniecClick();
   form.reportPage->AdvSmoothButton76Click();
   form.reportPage->showreportbutton->click();
   QCOMPARE(form.state().lastMessage, slot(153));

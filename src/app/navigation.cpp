@@ -18,6 +18,7 @@
 #include "controls/roundbutton.h"
 #include "controls/smoothlistbox.h"
 #include "controls/verticaldock.h"
+#include "mocktest/testpage.h"
 #include "reference/links.h"
 #include "reference/referencepages.h"
 #include "shell/uikit.h"
@@ -83,11 +84,6 @@ void TForm1::buildLeftPanel() {
   connect(startPage, &app::StartPage::rulesRequested, this, &TForm1::regulybtnClick);
   connect(startPage, &app::StartPage::referenceRequested, this, &TForm1::highwaysignsbtnClick);
 
-  Timer16 = new QTimer(this);
-  Timer16->setObjectName(QStringLiteral("Timer16"));
-  Timer16->setInterval(100);
-  connect(Timer16, &QTimer::timeout, this, &TForm1::Timer16Timer);
-
   // Key releases of every control of the window pass through FormKeyUp first.
   qApp->installEventFilter(this);
 }
@@ -131,10 +127,8 @@ void TForm1::AdvSmoothButton40Click() {
 
 void TForm1::menubuttonClick() {
   if (testState_.running) {
-    if (!dialogs().askYesNo(texts_.s(1), texts_.s(112)))
+    if (!testPage->finishIfConfirmed(112))
       return;
-    koniecClick();  // the button itself is disabled whenever no test runs
-    nowytest->setStatusVisible(false);
     leftpanel->hide();
     Panel5->hide();
     menudock->hide();
@@ -178,12 +172,9 @@ void TForm1::menudockItemClick(int index) {
       }
       break;
     case kDockTest:
-      if (memopytanieabctest)
-        memopytanieabctest->clear();
       AdvSmoothButton37->click();
       state_.learningPage = false;
-      if (raportpanel)
-        raportpanel->show();
+      testPage->showFromDock();
       ShowHintBar(texts_.s(131));
       setDockIndicator(kDockTest);
       break;
@@ -211,12 +202,6 @@ void TForm1::regulybtnClick() {
   helpform->exec();
 }
 
-void TForm1::AdvSmoothButton80Click() {
-  helpform->show();
-  helpform->raise();
-  helpform->FormActivate();
-}
-
 void TForm1::highwaysignsbtnClick() {
   state_.learningPage = false;
   showLeftPanel();
@@ -239,14 +224,6 @@ void TForm1::troublesbtnClick() {
   helpPage->troublesbtnClick();
   shell_->showPage(helpPage);
   showLeftPanel();
-}
-
-void TForm1::Timer16Timer() {
-  if (GroupBox4) {
-    GroupBox4->hide();  // hidden and shown again to repaint
-    GroupBox4->show();
-  }
-  Timer16->stop();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -9,12 +9,14 @@
 #include <QResizeEvent>
 #include <cmath>
 
+#include <QTimer>
 #include "app/auxwindows.h"
 #include "app/startpage.h"
 #include "archive/archivepage.h"
 #include "bank/categories.h"
 #include "controls/roundbutton.h"
 #include "i18n/settingsfile.h"
+#include "mocktest/testpage.h"
 #include "platform/userfolder.h"
 #include "reference/referencepages.h"
 #include "reports/reportpage.h"
@@ -38,11 +40,11 @@ TForm1::TForm1(const shell::Services& services, QWidget* parent)
       services_(shell_->services()),
       state_(shell_->state()),
       texts_(shell_->texts()),
-      userIni_(shell_->userIni()) {
+      userIni_(shell_->userIni()),
+      revisionList_(new learning::RevisionList(this)) {
   setObjectName(QStringLiteral("Form1"));
   buildMainWindow();
   buildLeftPanel();
-  buildTestPage();
   buildLearningPage();
   connectPages();
   const auto language = [this] { return state_.currentLanguage; };
@@ -140,6 +142,8 @@ void TForm1::buildMainWindow() {
   TabSheet18 = archivePage;
   updatesPage = new updates::UpdatesPage(*shell_, PageControl1);
   TabSheet19 = updatesPage;
+  testPage = new mocktest::TestPage(*shell_, testState_, *revisionList_, PageControl1);
+  TabSheet5 = testPage;
   for (const auto& [member, name] : sheets) {
     if (!*member) {
       *member = new QWidget(PageControl1);
@@ -200,9 +204,18 @@ void TForm1::buildMainWindow() {
 void TForm1::connectPages() {
   connect(archivePage, &archive::ArchivePage::statisticsRequested, statsPage,
           &stats::StatsPage::statystykibuttonClick);
-  connect(archivePage, &archive::ArchivePage::openTestRequested, this, &TForm1::openStoredTest);
-  connect(AdvSmoothButton76, &QAbstractButton::clicked, reportPage,
+  connect(archivePage, &archive::ArchivePage::openTestRequested, testPage,
+          &mocktest::TestPage::openStoredTest);
+  connect(testPage, &mocktest::TestPage::reportRequested, reportPage,
           &reports::ReportPage::AdvSmoothButton76Click);
+  connect(testPage, &mocktest::TestPage::rulesRequested, this, [this] {
+    helpform->show();
+    helpform->raise();
+    helpform->FormActivate();
+  });
+  connect(testPage, &mocktest::TestPage::testPageRequested, this, &TForm1::AdvSmoothButton37Click);
+  connect(testPage, &mocktest::TestPage::languageReapplyRequested, this,
+          [this] { switchLanguage(state_.currentLanguage); });
   connect(reportPage, &reports::ReportPage::testPageRequested, this,
           [this] { shell_->showPage(TabSheet5); });
   connect(referenceHub, &reference::ReferenceHub::highwayCodeRequested, this,
@@ -251,7 +264,7 @@ void TForm1::FormCreate() {
   state_.questionCountD = table.at(3).questionCount;
   testState_.currentSlot = 0;  // 16
   testState_.running = false;
-  state_.revisionRun = false;
+  revisionList_->setRevisionRun(false);
   const QString stored = i18n::SettingsFile(userIni_).language();  // 17
   if (stored == QLatin1String("pl")) {
     polskibtnClick();
@@ -268,7 +281,7 @@ void TForm1::FormCreate() {
   }
   state_.currentQuestionNumber = 0;  // 20
   state_.mayAdd = true;
-  state_.collecting = true;
+  revisionList_->setCollecting(true);
   testState_.running = false;
   AdvSmoothButton31->setColor(shell::kLightYellow);  // 21
   updatesPage->startVersionCheck();                  // 22
@@ -303,6 +316,23 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormCloseQuery() {
   storeRevisionList();
+}
+
+void TForm1::openSavedTestAtStartup(const QString& path) {
+  // Checked before the category or any page changes: a bad file leaves the start page.
+  mocktest::SavedTest saved;
+  if (!testPage->checkSavedTest(path, &saved))
+    return;
+  state_.currentCategory = saved.category;
+  startPage->categoryButton(saved.category)->click();
+  AdvSmoothButton31->click();
+  AdvSmoothButton37->click();
+  if (!testPage->readSavedTest(path))
+    return;
+  testPage->koniecClick();
+  testPage->Timer16->start();
+  ShowHintBar(texts_.s(134) + QStringLiteral(": ") + QFileInfo(path).fileName() +
+              QStringLiteral(", ") + texts_.s(11) + QLatin1Char(' ') + saved.category);
 }
 
 void TForm1::toastagainbuttonClick() {

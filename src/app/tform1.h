@@ -7,6 +7,7 @@
 #include <array>
 
 #include "i18n/textcatalogue.h"
+#include "learning/revisionlist.h"
 #include "mocktest/teststate.h"
 #include "platform/userini.h"
 #include "shell/globalstate.h"
@@ -41,6 +42,9 @@ class QWebEngineView;
 
 namespace reports {
 class ReportPage;
+}
+namespace mocktest {
+class TestPage;
 }
 namespace updates {
 class UpdatesPage;
@@ -89,6 +93,7 @@ class TForm1 : public QWidget {
 
   shell::GlobalState& state() { return state_; }
   mocktest::TestState& testState() { return testState_; }
+  learning::RevisionList& revisionList() { return *revisionList_; }
   const i18n::TextCatalogue& texts() const { return texts_; }
   platform::Dialogs& dialogs() { return *services_.dialogs; }
 
@@ -137,6 +142,7 @@ class TForm1 : public QWidget {
   reference::HighwayCodePage* highwayCodePage = nullptr;
   reference::HelpPage* helpPage = nullptr;
   updates::UpdatesPage* updatesPage = nullptr;
+  mocktest::TestPage* testPage = nullptr;
 
   // Outside the main panel.
   controls::RoundButton* minimizebutton = nullptr;
@@ -158,9 +164,6 @@ class TForm1 : public QWidget {
   controls::RoundButton* AdvSmoothButton40 = nullptr;  // road signs
   controls::RoundButton* AdvSmoothButton79 = nullptr;
   controls::RoundButton* menubutton = nullptr;  // start page
-
-  // The one-shot repaint after opening a test from the command line.
-  QTimer* Timer16 = nullptr;
 
   // Learning page.
   QLabel* Label1 = nullptr;  // current category
@@ -209,44 +212,6 @@ class TForm1 : public QWidget {
   QAction* Eksportujlistnumerwpytapowtrkowych1 = nullptr;
   QAction* Importujlistnumerwpytapowtrkowych1 = nullptr;
 
-  // Test page.
-  QGroupBox* GroupBox4 = nullptr;                        // grid, clock and test buttons
-  std::array<controls::RoundButton*, 50> gridButtons{};  // AdvSmoothbutton42 .. b50
-  QLabel* labelmin = nullptr;
-  QLabel* dwukropeklabel = nullptr;
-  QLabel* labelsec = nullptr;
-  controls::RoundButton* NextTestButton = nullptr;
-  controls::RoundButton* PrevTestButton = nullptr;
-  QSpinBox* numertest = nullptr;  // hidden: question number of the slot on screen
-  controls::RoundButton* nowytest = nullptr;
-  controls::RoundButton* koniec = nullptr;
-  controls::RoundButton* AdvSmoothButton80 = nullptr;  // test rules
-  QWidget* raportpanel = nullptr;
-  controls::RoundButton* AdvSmoothButton76 = nullptr;  // Report
-  controls::RoundButton* AdvSmoothButton23 = nullptr;  // Save
-  controls::RoundButton* AdvSmoothButton83 = nullptr;  // Open
-  stats::StarsPanel* Panel4 = nullptr;
-  QWidget* panelabctest = nullptr;
-  QPlainTextEdit* memopytanieabctest = nullptr;
-  controls::RoundButton* abuttontest = nullptr;
-  controls::RoundButton* bbuttontest = nullptr;
-  controls::RoundButton* cbuttontest = nullptr;
-  controls::RoundButton* dbuttontest = nullptr;
-  controls::RoundButton* ebuttontest = nullptr;
-  controls::RoundButton* fbuttontest = nullptr;
-  QLabel* Label29 = nullptr;  // letters A..D
-  QLabel* Label30 = nullptr;
-  QLabel* Label31 = nullptr;
-  QLabel* Label32 = nullptr;
-  QLabel* elabeltest = nullptr;
-  QLabel* flabeltest = nullptr;
-  controls::PictureBox* ImageTest2 = nullptr;
-  controls::RoundButton* markbuttontest = nullptr;
-  QPlainTextEdit* casememotest = nullptr;
-  controls::RoundButton* showknowledgebutton = nullptr;
-  QTimer* Timer9 = nullptr;      // deferred question display
-  QTimer* zegartimer = nullptr;  // the test clock
-
   // Auxiliary windows.
   TForm2* Form2 = nullptr;
   Taboutform* aboutform = nullptr;
@@ -271,7 +236,6 @@ class TForm1 : public QWidget {
   void menudockItemClick(int index);
   void AdvSmoothButton85Click();  // about
   void regulybtnClick();          // test rules, modal
-  void AdvSmoothButton80Click();  // test rules beside the test
   void highwaysignsbtnClick();
   void showShortcutHint();
 
@@ -287,7 +251,6 @@ class TForm1 : public QWidget {
   void sprawdzbuttonClick();
   // Revision list.
   void loadRevisionList(const QString& code);
-  void addToRevisionList(int number);
   void dopowtorkilistbox1ItemClick(int index);
   void Timer7Timer();
   void AdvSmoothSlider1Toggled(bool on, bool byUser);
@@ -299,34 +262,12 @@ class TForm1 : public QWidget {
   void EksportujClick();
   void ImportujClick();
 
-  // Mock test.
-  void nowytestClick();
-  void koniecClick();
-  void zegartimerTimer();
-  void numertestChange();
-  void Timer9Timer();
-  void selectSlot(int slot);        // 1..50, the body of every grid button's handler
-  void answerTestClick(int index);  // 0 = A .. 5 = F
-  void NextTestButtonClick();
-  void PrevTestButtonClick();
-  void showknowledgebuttonClick();
-  void AdvSmoothButton23Click();  // Save
-  void AdvSmoothButton83Click();  // Open
-  // Reads a saved test into the test state, or shows why it cannot; false changes
-  // nothing.
-  bool readSavedTest(const QString& path);
-  bool checkSavedTest(const QString& path, mocktest::SavedTest* saved);
-  void hideGridBadges();
-  // Opens a stored test of the archive for review on the test page.
-  void openStoredTest(const QString& path);
-
   // Reference pages.
   void AdvSmoothButton38Click();  // highway code
   void troublesbtnClick();
 
   void ShowHintBar(const QString& text) { shell_->ShowHintBar(text); }
   void toastagainbuttonClick();
-  void Timer16Timer();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -338,19 +279,11 @@ class TForm1 : public QWidget {
   void buildMainWindow();
   void connectPages();
   void buildLeftPanel();
-  void buildTestPage();
   void buildLearningPage();
   void buildRevisionPanel();
   controls::RoundButton* answerButton(int index) const;
-  controls::RoundButton* testAnswerButton(int index) const;
-  void setUpTest();
-  void storeSelection();
-  void showSlotQuestion(int slot);
-  void restoreSelection(int slot);
-  void showReviewMarks(int slot);
-  void writeArchiveEntry();
   void setQuestionNumber(int number);  // numer, numeredit and the current number
-  QStringList revisionEntries() const;
+  void showRevisionList();
   void showStartPage();
   void showLeftPanel();
   void setDockIndicator(int current);  // -1 hides them all
@@ -364,10 +297,9 @@ class TForm1 : public QWidget {
 
   // Parts of the subsystems that start-up, navigation and the language switch call.
   void openSavedTestAtStartup(const QString& path);  // mock test: a test file argument
+  void openStoredTest(const QString& path);          // mock test: from the archive
   void storeRevisionList();                          // learning: the current revision list
   void stepQuestion(int delta);                      // learning: previous/next question
-  void resetTestGrid();                              // mock test: grid back to normal
-  void clearTestAnswerButtons();                     // mock test: answers of the test page
 
   shell::Shell* shell_;
   const shell::Services& services_;
@@ -376,11 +308,8 @@ class TForm1 : public QWidget {
   platform::UserIni& userIni_;
   // Mock test: the 50 slots of the test on screen and its clock.
   mocktest::TestState testState_;
+  learning::RevisionList* revisionList_;
   // Learning: the question on screen.
   QString correctLetters_;
   QString shownPicturePath_;
-  // The revision list on screen belongs to this category once it was loaded; a list
-  // never loaded is never stored over the file.
-  QString revisionListCategory_;
-  bool revisionListLoaded_ = false;
 };

@@ -14,6 +14,7 @@
 #include "controls/verticaldock.h"
 #include "i18n/resultline.h"
 #include "i18n/settingsfile.h"
+#include "mocktest/testpage.h"
 #include "shell/uikit.h"
 #include "stats/statspage.h"
 #include "updates/updatespage.h"
@@ -174,10 +175,7 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
     button->setFont(font);
   }
 
-  // The result line of the test page follows the language, with the score it has.
-  memopytanieabctest->clear();
-  memopytanieabctest->appendPlainText(
-      i18n::testResultLine(t.s(100), t.s(102), t.s(189), testState_.points));
+  testPage->applyTexts();
 
   archivePage->applyTexts();
 }

@@ -24,10 +24,10 @@
 #include "controls/smoothlistbox.h"
 #include "learning/answercheck.h"
 #include "learning/revisionlist.h"
+#include "mocktest/testpage.h"
 #include "platform/random.h"
 #include "reports/questionexport.h"
 #include "shell/uikit.h"
-#include "stats/starspanel.h"
 #include "stats/statsfile.h"
 
 namespace {
@@ -240,7 +240,7 @@ void TForm1::enterCategory(const QString& code) {
   numer->setMaximum(count);
   numer->blockSignals(false);
   ShowHintBar(texts_.s(11) + QLatin1Char(' ') + code);                 // 7
-  resetTestGrid();                                                     // 8
+  testPage->categoryEntered(code);                                     // 8, 16, 17
   setWindowTitle(texts_.s(1) + QStringLiteral(" - ") + texts_.s(11) +  // 9
                  QLatin1Char(' ') + code);
   loadRevisionList(code);  // 10
@@ -273,25 +273,19 @@ void TForm1::enterCategory(const QString& code) {
   numer->setValue(remembered);
   numer->blockSignals(false);
   showQuestion();
-  Panel4->refreshStars(code);  // 16
-  clearTestAnswerButtons();    // 17
 }
 
 void TForm1::AdvSmoothButton31Click() {
   if (testState_.running) {
-    if (!dialogs().askYesNo(texts_.s(1), texts_.s(96)))
+    if (!testPage->finishIfConfirmed(96))
       return;
-    koniecClick();  // the button itself is disabled whenever no test runs
-    nowytest->setStatusVisible(false);
   }
   ResetLeftPanelColours();
   AdvSmoothButton31->setColor(shell::kLightYellow);
   state_.learningPage = false;  // the dock's Learning item sets it again
   PageControl1->setCurrentWidget(TabSheet2);
   // Whichever way the user comes here, the list on screen is the stored one.
-  if (!revisionListLoaded_ || revisionListCategory_ != state_.currentCategory) {
-    loadRevisionList(state_.currentCategory);
-  }
+  revisionList_->ensureLoadedFor(state_.currentCategory);
   const int count = state_.questionCount(state_.currentCategory);
   numer->blockSignals(true);
   numer->setMaximum(count);
@@ -322,7 +316,7 @@ void TForm1::showQuestion() {
   }
   sprawdzbutton->setEnabled(true);  // 3
   state_.mayAdd = true;
-  if (!state_.revisionRun)
+  if (!revisionList_->revisionRun())
     stats::StatisticsFile(userIni_, code).rememberQuestion(number);  // 4
   if (number == 0 || !category) {                                    // 5
     ImageTest->show();
@@ -463,17 +457,15 @@ void TForm1::sprawdzbuttonClick() {
   if (result == learning::CheckResult::Correct) {  // 4
     statistics.addCorrectCheck();
     ShowHintBar(QStringLiteral("Correct answer!"));
-    if (state_.revisionRun)
+    if (revisionList_->revisionRun())
       msgform->showResult(true);
     const int selected = dopowtorkilistbox1->selectedIndex();
-    const int count = state_.questionCount(state_.currentCategory);
-    if (selected >= 0 &&
-        learning::questionNumberOf(dopowtorkilistbox1->item(selected).caption, count) == number) {
-      dopowtorkilistbox1->removeItem(selected);
+    if (selected >= 0 && revisionList_->questionNumberAt(selected) == number) {
+      revisionList_->removeAt(selected);
       dopowtorkilistbox1->setSelectedIndex(-1);
       state_.mayAdd = false;
-      if (state_.revisionRun) {
-        if (dopowtorkilistbox1->count() > 0) {
+      if (revisionList_->revisionRun()) {
+        if (revisionList_->count() > 0) {
           const int first = qMax(0, dopowtorkilistbox1->itemAt(QPoint(8, 8)));
           dopowtorkilistbox1->setSelectedIndex(first);
           Timer7->start();
@@ -486,15 +478,14 @@ void TForm1::sprawdzbuttonClick() {
   }
   statistics.addWrongCheck();  // 5
   ShowHintBar(QStringLiteral("Wrong answer!"));
-  if (state_.revisionRun)
+  if (revisionList_->revisionRun())
     msgform->showResult(false);
-  if (state_.mayAdd && state_.collecting && !state_.revisionRun) {
-    addToRevisionList(number);
+  if (state_.mayAdd && revisionList_->collect(number)) {
     state_.mayAdd = false;
     plusimg->show();
     Timer18->start();
   }
-  if (state_.revisionRun && dopowtorkilistbox1->count() == 0) {
+  if (revisionList_->revisionRun() && revisionList_->count() == 0) {
     dialogs().information(texts_.s(1), texts_.s(155) + QLatin1Char('\r') + texts_.s(156));
   }
 }

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "bank/categories.h"
 #include "bank/textdecode.h"
+#include "platform/userfolder.h"
 
 namespace learning {
 
@@ -55,6 +57,78 @@ bool writeRevisionListFile(const QString& path, const QStringList& entries) {
     return false;
   file.write(serializeRevisionList(entries));
   return file.commit();
+}
+
+namespace {
+
+int questionCountOf(const QString& categoryCode) {
+  const bank::CategoryInfo* category = bank::categoryInfo(categoryCode);
+  return category ? category->questionCount : 0;
+}
+
+}  // namespace
+
+RevisionList::RevisionList(QObject* parent) : QObject(parent) {}
+
+void RevisionList::load(const QString& categoryCode) {
+  category_ = categoryCode;
+  readRevisionListFile(filePath(), questionCountOf(categoryCode), &entries_);
+  loaded_ = true;
+  emit reset();
+}
+
+bool RevisionList::switchTo(const QString& categoryCode) {
+  const bool stored = store();
+  load(categoryCode);
+  return stored;
+}
+
+bool RevisionList::ensureLoadedFor(const QString& categoryCode) {
+  if (loaded_ && category_ == categoryCode)
+    return true;
+  return switchTo(categoryCode);
+}
+
+QString RevisionList::filePath() const {
+  return platform::userFilePath(platform::revisionListFileName(category_));
+}
+
+bool RevisionList::store() {
+  if (!loaded_)
+    return true;
+  return writeRevisionListFile(filePath(), entries_);
+}
+
+int RevisionList::questionNumberAt(int index) const {
+  return questionNumberOf(entries_.value(index), questionCountOf(category_));
+}
+
+void RevisionList::add(int number) {
+  entries_.append(QString::number(number));
+  emit entryAdded(count() - 1);
+}
+
+void RevisionList::removeAt(int index) {
+  if (index < 0 || index >= count())
+    return;
+  entries_.removeAt(index);
+  emit entryRemoved(index);
+}
+
+void RevisionList::clear() {
+  replace(QStringList());
+}
+
+void RevisionList::replace(const QStringList& entries) {
+  entries_ = entries;
+  emit reset();
+}
+
+bool RevisionList::collect(int number) {
+  if (!collecting_ || revisionRun_)
+    return false;
+  add(number);
+  return true;
 }
 
 }  // namespace learning

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -21,5 +22,65 @@ bool readRevisionListFile(const QString& path, int questionCount, QStringList* e
                           int* skipped = nullptr);
 // Writes a list file atomically; false when it cannot be written.
 bool writeRevisionListFile(const QString& path, const QStringList& entries);
+
+// The revision list of the current category: the question numbers answered wrongly,
+// in the order they were collected, duplicates allowed. The learning page shows it,
+// learning checks and finished tests feed it. It also holds whether wrong answers are
+// collected and whether a revision run works through the list.
+class RevisionList : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit RevisionList(QObject* parent = nullptr);
+
+  // Makes the list that of a category, read from its file in the per-user folder; a
+  // missing file gives an empty list.
+  void load(const QString& categoryCode);
+  bool isLoaded() const { return loaded_; }
+  // Stores the list loaded so far and loads that of the category.
+  bool switchTo(const QString& categoryCode);
+  // Loads the category's list unless it is the one loaded already.
+  bool ensureLoadedFor(const QString& categoryCode);
+  QString category() const { return category_; }
+  // The file of the category the list was loaded for.
+  QString filePath() const;
+  // Writes the list to its file, also when it became empty, so deleted entries do not
+  // come back; a list never loaded is never written over the stored one. False when
+  // the file cannot be written.
+  bool store();
+
+  const QStringList& entries() const { return entries_; }
+  int count() const { return static_cast<int>(entries_.size()); }
+  QString entry(int index) const { return entries_.value(index); }
+  // The question number of an entry, 0 for a bad index.
+  int questionNumberAt(int index) const;
+
+  void add(int number);
+  void removeAt(int index);
+  void clear();
+  // The list as a whole, for example from an import.
+  void replace(const QStringList& entries);
+
+  bool collecting() const { return collecting_; }
+  void setCollecting(bool on) { collecting_ = on; }
+  bool revisionRun() const { return revisionRun_; }
+  void setRevisionRun(bool on) { revisionRun_ = on; }
+  // A wrongly answered question joins the list while wrong answers are collected and
+  // no revision run is on; true when it was added.
+  bool collect(int number);
+
+ signals:
+  // The entries were replaced as a whole (load, import, clean).
+  void reset();
+  void entryAdded(int index);
+  void entryRemoved(int index);
+
+ private:
+  QString category_;
+  bool loaded_ = false;
+  QStringList entries_;
+  bool collecting_ = true;
+  bool revisionRun_ = false;
+};
 
 }  // namespace learning

@@ -17,6 +17,17 @@
 #include "learning/revisionlist.h"
 #include "platform/userfolder.h"
 
+namespace {
+
+controls::SmoothListItem revisionItem(const QString& entry) {
+  controls::SmoothListItem item;
+  item.caption = entry;
+  item.deleteButtonVisible = false;
+  return item;
+}
+
+}  // namespace
+
 void TForm1::buildRevisionPanel() {
   GroupBox2 = new QGroupBox(QStringLiteral(" Repeat: "), TabSheet2);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -97,54 +108,31 @@ void TForm1::buildRevisionPanel() {
              &TForm1::ImportujClick);
   connect(dopowtorkilistbox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(dopowtorkilistbox1->mapToGlobal(at)); });
+
+  // The list box shows the revision list.
+  connect(revisionList_, &learning::RevisionList::reset, this, &TForm1::showRevisionList);
+  connect(revisionList_, &learning::RevisionList::entryAdded, this, [this](int index) {
+    dopowtorkilistbox1->addItem(revisionItem(revisionList_->entry(index)));
+  });
+  connect(revisionList_, &learning::RevisionList::entryRemoved, dopowtorkilistbox1,
+          &controls::SmoothListBox::removeItem);
 }
 
-QStringList TForm1::revisionEntries() const {
-  QStringList entries;
-  for (int i = 0; i < dopowtorkilistbox1->count(); ++i) {
-    entries << dopowtorkilistbox1->item(i).caption;
-  }
-  return entries;
-}
-
-namespace {
-
-controls::SmoothListItem revisionItem(const QString& entry) {
-  controls::SmoothListItem item;
-  item.caption = entry;
-  item.deleteButtonVisible = false;
-  return item;
-}
-
-}  // namespace
-
-void TForm1::loadRevisionList(const QString& code) {
-  QStringList entries;
-  learning::readRevisionListFile(platform::userFilePath(platform::revisionListFileName(code)),
-                                 state_.questionCount(code), &entries);
+void TForm1::showRevisionList() {
   dopowtorkilistbox1->beginUpdate();
   dopowtorkilistbox1->clear();
-  for (const QString& entry : entries)
+  for (const QString& entry : revisionList_->entries())
     dopowtorkilistbox1->addItem(revisionItem(entry));
   dopowtorkilistbox1->endUpdate();
-  revisionListCategory_ = code;
-  revisionListLoaded_ = true;
+}
+
+void TForm1::loadRevisionList(const QString& code) {
+  revisionList_->load(code);
 }
 
 void TForm1::storeRevisionList() {
-  // Only a list that was loaded is stored, and then also when it became empty, so that
-  // deleted entries do not come back and a list never shown never replaces the file.
-  if (!revisionListLoaded_)
-    return;
-  const QString path =
-      platform::userFilePath(platform::revisionListFileName(revisionListCategory_));
-  if (!learning::writeRevisionListFile(path, revisionEntries())) {
-    dialogs().error(QStringLiteral("Roadquiz 2015"), platform::UserIni::missingFilesMessage());
-  }
-}
-
-void TForm1::addToRevisionList(int number) {
-  dopowtorkilistbox1->addItem(revisionItem(QString::number(number)));
+  if (!revisionList_->store())
+    showError(platform::UserIni::missingFilesMessage());
 }
 
 void TForm1::dopowtorkilistbox1ItemClick(int index) {
@@ -157,8 +145,7 @@ void TForm1::Timer7Timer() {
   const int selected = dopowtorkilistbox1->selectedIndex();
   if (selected < 0)
     return;
-  const int number = learning::questionNumberOf(dopowtorkilistbox1->item(selected).caption,
-                                                state_.questionCount(state_.currentCategory));
+  const int number = revisionList_->questionNumberAt(selected);
   if (number == 0)
     return;  // never a question: such entries are not kept, but be sure
   setQuestionNumber(number);
@@ -170,31 +157,31 @@ void TForm1::Timer7Timer() {
 }
 
 void TForm1::AdvSmoothSlider1Toggled(bool on, bool byUser) {
-  state_.collecting = on;
+  revisionList_->setCollecting(on);
   if (byUser)
     ShowHintBar(texts_.s(on ? 132 : 133));
 }
 
 void TForm1::AdvSmoothButton77Click() {
-  if (!state_.revisionRun) {
+  if (!revisionList_->revisionRun()) {
     const QString text =
         QStringList{texts_.s(85), texts_.s(86), texts_.s(87), texts_.s(88)}.join(QLatin1Char('\r'));
     if (!dialogs().confirmOkCancel(learning::informationCaption(state_.currentLanguage), text)) {
       return;
     }
-    if (dopowtorkilistbox1->count() == 0) {
+    if (revisionList_->count() == 0) {
       dialogs().information(texts_.s(1), texts_.s(91) + QLatin1Char('\r') + texts_.s(92));
       return;
     }
     AdvSmoothButton77->setStatusVisible(true);
     numeredit->setEnabled(false);
-    state_.revisionRun = true;
+    revisionList_->setRevisionRun(true);
     AdvSmoothButton29->setEnabled(false);
     AdvSmoothButton30->setEnabled(false);
     dopowtorkilistbox1->setSelectedIndex(0);
     Timer7->start();
     AdvSmoothSlider1->setOn(false);
-    state_.collecting = false;
+    revisionList_->setCollecting(false);
     WczWyczpowtrk1->setText(texts_.s(89));
     ShowHintBar(texts_.s(90));
     return;
@@ -212,12 +199,12 @@ void TForm1::endRevisionRun(bool listUsedUp) {
         texts_.s(1),
         QStringList{texts_.s(154), texts_.s(155), texts_.s(156)}.join(QLatin1Char('\r')));
   }
-  state_.revisionRun = false;
+  revisionList_->setRevisionRun(false);
   Timer5->stop();
   AdvSmoothButton29->setEnabled(true);
   AdvSmoothButton30->setEnabled(true);
   AdvSmoothSlider1->setOn(true);
-  state_.collecting = true;
+  revisionList_->setCollecting(true);
   numeredit->setEnabled(true);
   numeredit->setText(QStringLiteral("1"));
   state_.currentQuestionNumber = 1;
@@ -235,13 +222,13 @@ void TForm1::endRevisionRun(bool listUsedUp) {
 void TForm1::usunClick() {
   const int selected = dopowtorkilistbox1->selectedIndex();
   if (selected >= 0)
-    dopowtorkilistbox1->removeItem(selected);
+    revisionList_->removeAt(selected);
 }
 
 void TForm1::N1Click() {
   if (!dialogs().askYesNo(texts_.s(1), texts_.s(106)))
     return;
-  dopowtorkilistbox1->clear();
+  revisionList_->clear();
   storeRevisionList();
 }
 
@@ -259,7 +246,7 @@ void TForm1::EksportujClick() {
     return;
   if (QFileInfo(path).suffix().isEmpty())
     path += QStringLiteral(".pwt");
-  if (!learning::writeRevisionListFile(path, revisionEntries())) {
+  if (!learning::writeRevisionListFile(path, revisionList_->entries())) {
     showError(learning::cannotWriteMessage(state_.currentLanguage, path));
   }
 }
@@ -280,14 +267,9 @@ void TForm1::ImportujClick() {
   int skipped = 0;
   const QStringList entries = learning::parseRevisionList(
       file.readAll(), state_.questionCount(state_.currentCategory), &skipped);
-  dopowtorkilistbox1->beginUpdate();
-  dopowtorkilistbox1->clear();
-  for (const QString& entry : entries)
-    dopowtorkilistbox1->addItem(revisionItem(entry));
-  dopowtorkilistbox1->endUpdate();
-  // The list on screen is now the category's list, to be stored with it.
-  revisionListCategory_ = state_.currentCategory;
-  revisionListLoaded_ = true;
+  // The imported list is now the category's list, to be stored with it.
+  revisionList_->ensureLoadedFor(state_.currentCategory);
+  revisionList_->replace(entries);
   if (skipped > 0) {
     dialogs().information(
         texts_.s(1), learning::importSkippedMessage(state_.currentLanguage, skipped,

@@ -1,5 +1,7 @@
 // Mock test: the test page, drawing and setting up a test, answering, the clock,
 // finishing, and saved test files.
+#include "mocktest/testpage.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -8,21 +10,22 @@
 #include <QSpinBox>
 #include <QTimer>
 
-#include "app/startpage.h"
-#include "app/tform1.h"
 #include "bank/bankfile.h"
 #include "controls/picturebox.h"
 #include "controls/roundbutton.h"
-#include "controls/smoothlistbox.h"
 #include "i18n/resultline.h"
+#include "learning/revisionlist.h"
+#include "mocktest/teststate.h"
 #include "platform/userfolder.h"
+#include "shell/questionview.h"
+#include "shell/shell.h"
 #include "shell/uikit.h"
 #include "stats/starspanel.h"
 #include "stats/statsfile.h"
 
-namespace {
+namespace mocktest {
 
-const QString kCorrectBadge = QStringLiteral("     Correct");
+namespace {
 
 // The grid buttons keep the names they always had: slot 1 is AdvSmoothbutton42, slots 2
 // to 32 AdvSmoothButton43 .. AdvSmoothButton73, slots 33 to 50 b33 .. b50.
@@ -51,14 +54,15 @@ QLabel* clockLabel(QWidget* parent, const char* name, const QString& text, const
 
 }  // namespace
 
-controls::RoundButton* TForm1::testAnswerButton(int index) const {
-  controls::RoundButton* const buttons[] = {abuttontest, bbuttontest, cbuttontest,
-                                            dbuttontest, ebuttontest, fbuttontest};
-  return index >= 0 && index < 6 ? buttons[index] : nullptr;
+controls::RoundButton* TestPage::testAnswerButton(int index) const {
+  return view_->answer(index);
 }
 
-void TForm1::buildTestPage() {
-  QWidget* page = TabSheet5;
+TestPage::TestPage(shell::Shell& shell, TestState& test, learning::RevisionList& revisionList,
+                   QWidget* parent)
+    : QWidget(parent), shell_(shell), test_(test), revisionList_(revisionList) {
+  setObjectName(QStringLiteral("TabSheet5"));
+  QWidget* page = this;
   QFont plain = font();
   plain.setBold(false);
 
@@ -71,7 +75,7 @@ void TForm1::buildTestPage() {
 
   QFont gridFont = plain;
   gridFont.setPointSize(9);
-  for (int slot = 1; slot <= mocktest::kSlotCount; ++slot) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
     const int row = (slot - 1) / 10;
     const int column = (slot - 1) % 10;
     auto* button = new controls::RoundButton(GroupBox4);
@@ -104,10 +108,10 @@ void TForm1::buildTestPage() {
   NextTestButton->setAccessibleName(QStringLiteral("Next question"));
   PrevTestButton->setEnabled(false);
   NextTestButton->setEnabled(false);
-  connect(PrevTestButton, &QAbstractButton::clicked, this, &TForm1::PrevTestButtonClick);
-  connect(NextTestButton, &QAbstractButton::clicked, this, &TForm1::NextTestButtonClick);
+  connect(PrevTestButton, &QAbstractButton::clicked, this, &TestPage::PrevTestButtonClick);
+  connect(NextTestButton, &QAbstractButton::clicked, this, &TestPage::NextTestButtonClick);
 
-  Panel4 = new stats::StarsPanel(*shell_, GroupBox4);
+  Panel4 = new stats::StarsPanel(shell_, GroupBox4);
   Panel4->setGeometry(540, 118, 128, 26);
 
   QFont buttonFont = plain;
@@ -122,9 +126,9 @@ void TForm1::buildTestPage() {
                                          QStringLiteral("test rules..."), QRect(694, 116, 210, 30));
   for (controls::RoundButton* button : {nowytest, koniec, AdvSmoothButton80})
     button->setFont(buttonFont);
-  connect(nowytest, &QAbstractButton::clicked, this, &TForm1::nowytestClick);
-  connect(koniec, &QAbstractButton::clicked, this, &TForm1::koniecClick);
-  connect(AdvSmoothButton80, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton80Click);
+  connect(nowytest, &QAbstractButton::clicked, this, &TestPage::nowytestClick);
+  connect(koniec, &QAbstractButton::clicked, this, &TestPage::koniecClick);
+  connect(AdvSmoothButton80, &QAbstractButton::clicked, this, &TestPage::rulesRequested);
 
   raportpanel = new QWidget(GroupBox4);
   raportpanel->setObjectName(QStringLiteral("raportpanel"));
@@ -140,63 +144,56 @@ void TForm1::buildTestPage() {
   }
   AdvSmoothButton76->setEnabled(false);
   AdvSmoothButton23->setEnabled(false);
-  connect(AdvSmoothButton23, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton23Click);
-  connect(AdvSmoothButton83, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton83Click);
+  connect(AdvSmoothButton76, &QAbstractButton::clicked, this, &TestPage::reportRequested);
+  connect(AdvSmoothButton23, &QAbstractButton::clicked, this, &TestPage::AdvSmoothButton23Click);
+  connect(AdvSmoothButton83, &QAbstractButton::clicked, this, &TestPage::AdvSmoothButton83Click);
   raportpanel->hide();
 
   // The question and its answers.
   panelabctest = new QWidget(page);
   panelabctest->setObjectName(QStringLiteral("panelabctest"));
   panelabctest->setGeometry(12, 228, 606, 414);
-  memopytanieabctest = new QPlainTextEdit(panelabctest);
-  memopytanieabctest->setObjectName(QStringLiteral("memopytanieabctest"));
-  memopytanieabctest->setReadOnly(true);
-  memopytanieabctest->setGeometry(0, 0, 606, 78);
-  QFont questionFont = plain;
-  questionFont.setPointSize(12);
-  questionFont.setBold(true);
-  memopytanieabctest->setFont(questionFont);
-  memopytanieabctest->setAccessibleName(QStringLiteral("Question"));
-  const std::tuple<controls::RoundButton**, const char*, QLabel**, const char*> answers[] = {
-      {&abuttontest, "abuttontest", &Label29, "Label29"},
-      {&bbuttontest, "bbuttontest", &Label30, "Label30"},
-      {&cbuttontest, "cbuttontest", &Label31, "Label31"},
-      {&dbuttontest, "dbuttontest", &Label32, "Label32"},
-      {&ebuttontest, "ebuttontest", &elabeltest, "elabeltest"},
-      {&fbuttontest, "fbuttontest", &flabeltest, "flabeltest"},
-  };
+  shell::QuestionViewNames names;
+  names.question = QStringLiteral("memopytanieabctest");
+  names.answers = {QStringLiteral("abuttontest"), QStringLiteral("bbuttontest"),
+                   QStringLiteral("cbuttontest"), QStringLiteral("dbuttontest"),
+                   QStringLiteral("ebuttontest"), QStringLiteral("fbuttontest")};
+  names.letters = {QStringLiteral("Label29"),    QStringLiteral("Label30"),
+                   QStringLiteral("Label31"),    QStringLiteral("Label32"),
+                   QStringLiteral("elabeltest"), QStringLiteral("flabeltest")};
+  names.picture = QStringLiteral("ImageTest2");
+  names.markHint = QStringLiteral("markbuttontest");
+  view_ = std::make_unique<shell::QuestionView>(
+      panelabctest, names, shell::QuestionViewPlace{78, 86, 74, 80}, page, panelabctest);
+  memopytanieabctest = view_->question;
+  abuttontest = view_->answers[0];
+  bbuttontest = view_->answers[1];
+  cbuttontest = view_->answers[2];
+  dbuttontest = view_->answers[3];
+  ebuttontest = view_->answers[4];
+  fbuttontest = view_->answers[5];
+  Label29 = view_->letters[0];
+  Label30 = view_->letters[1];
+  Label31 = view_->letters[2];
+  Label32 = view_->letters[3];
+  elabeltest = view_->letters[4];
+  flabeltest = view_->letters[5];
+  ImageTest2 = view_->picture;
+  ImageTest2->setGeometry(628, 228, 300, 232);
+  markbuttontest = view_->markHint;
+  markbuttontest->setGeometry(26, 330, 274, 30);
+  markbuttontest->setText(QStringLiteral("roadquiz"));
+  for (int i = 0; i < 6; ++i) {
+    connect(view_->answers[i], &QAbstractButton::clicked, this, [this, i] { answerTestClick(i); });
+  }
   QFont answerFont = plain;
   answerFont.setPointSize(10);
-  QFont letterFont = plain;
-  letterFont.setPointSize(14);
-  letterFont.setBold(true);
-  for (int i = 0; i < 6; ++i) {
-    const auto& [button, buttonName, label, labelName] = answers[i];
-    const int x = (i % 2) * 306;
-    const int y = 86 + (i / 2) * 80;
-    const QString letter(QChar('A' + i));
-    *label = new QLabel(letter, panelabctest);
-    (*label)->setObjectName(QLatin1String(labelName));
-    (*label)->setGeometry(x, y, 24, 74);
-    (*label)->setAlignment(Qt::AlignCenter);
-    (*label)->setFont(letterFont);
-    *button = shell::roundButton(panelabctest, QLatin1String(buttonName), QString(),
-                                 QRect(x + 26, y, 274, 74));
-    (*button)->setFont(answerFont);
-    (*button)->setStatusCaption(kCorrectBadge);
-    (*button)->setAccessibleDescription(QStringLiteral("Answer %1").arg(letter));
-    connect(*button, &QAbstractButton::clicked, this, [this, i] { answerTestClick(i); });
-  }
-  markbuttontest = shell::roundButton(panelabctest, QStringLiteral("markbuttontest"),
-                                      QStringLiteral("roadquiz"), QRect(26, 330, 274, 30));
-  markbuttontest->setColor(QColor(0xE8, 0xF1, 0xFB));
-  markbuttontest->setFocusPolicy(Qt::NoFocus);
-  markbuttontest->setFont(answerFont);
   showknowledgebutton =
       shell::roundButton(panelabctest, QStringLiteral("showknowledgebutton"),
                          QStringLiteral("[+] show knowledge bank"), QRect(332, 330, 274, 30));
   showknowledgebutton->setFont(answerFont);
-  connect(showknowledgebutton, &QAbstractButton::clicked, this, &TForm1::showknowledgebuttonClick);
+  connect(showknowledgebutton, &QAbstractButton::clicked, this,
+          &TestPage::showknowledgebuttonClick);
   casememotest = new QPlainTextEdit(panelabctest);
   casememotest->setObjectName(QStringLiteral("casememotest"));
   casememotest->setReadOnly(true);
@@ -206,42 +203,43 @@ void TForm1::buildTestPage() {
   casememotest->setAccessibleName(QStringLiteral("Knowledge bank"));
   casememotest->hide();
 
-  ImageTest2 = new controls::PictureBox(page);
-  ImageTest2->setObjectName(QStringLiteral("ImageTest2"));
-  ImageTest2->setGeometry(628, 228, 300, 232);
-  ImageTest2->setAccessibleName(QStringLiteral("Question picture"));
-
   numertest = new QSpinBox(page);
   numertest->setObjectName(QStringLiteral("numertest"));
   numertest->setRange(0, 99999);
   numertest->hide();
-  connect(numertest, qOverload<int>(&QSpinBox::valueChanged), this, &TForm1::numertestChange);
+  connect(numertest, qOverload<int>(&QSpinBox::valueChanged), this, &TestPage::numertestChange);
 
   Timer9 = new QTimer(this);
   Timer9->setObjectName(QStringLiteral("Timer9"));
   Timer9->setSingleShot(true);
   Timer9->setInterval(100);
-  connect(Timer9, &QTimer::timeout, this, &TForm1::Timer9Timer);
+  connect(Timer9, &QTimer::timeout, this, &TestPage::Timer9Timer);
   zegartimer = new QTimer(this);
   zegartimer->setObjectName(QStringLiteral("zegartimer"));
   zegartimer->setInterval(1000);
-  connect(zegartimer, &QTimer::timeout, this, &TForm1::zegartimerTimer);
+  connect(zegartimer, &QTimer::timeout, this, &TestPage::zegartimerTimer);
+  Timer16 = new QTimer(this);
+  Timer16->setObjectName(QStringLiteral("Timer16"));
+  Timer16->setInterval(100);
+  connect(Timer16, &QTimer::timeout, this, &TestPage::Timer16Timer);
 }
 
-void TForm1::hideGridBadges() {
+TestPage::~TestPage() = default;
+
+void TestPage::hideGridBadges() {
   for (controls::RoundButton* button : gridButtons)
     button->setStatusVisible(false);
 }
 
-void TForm1::resetTestGrid() {
+void TestPage::resetTestGrid() {
   hideGridBadges();
   for (controls::RoundButton* button : gridButtons)
     button->setColor(shell::kSkyBlue);
   raportpanel->hide();
-  ImageTest2->load(bank::noQuestionPicturePath(programFolder()));
+  ImageTest2->load(bank::noQuestionPicturePath(shell_.programFolder()));
 }
 
-void TForm1::clearTestAnswerButtons() {
+void TestPage::clearTestAnswerButtons() {
   for (int i = 0; i < 6; ++i) {
     controls::RoundButton* button = testAnswerButton(i);
     button->setColor(shell::kSkyBlue);
@@ -252,8 +250,8 @@ void TForm1::clearTestAnswerButtons() {
   markbuttontest->setText(QStringLiteral("roadquiz"));
 }
 
-void TForm1::nowytestClick() {
-  testState_.drawn = true;  // 1
+void TestPage::nowytestClick() {
+  test_.drawn = true;  // 1
   raportpanel->hide();
   for (QLabel* label : {labelmin, dwukropeklabel, labelsec})
     label->show();
@@ -261,17 +259,17 @@ void TForm1::nowytestClick() {
     button->setEnabled(true);
   NextTestButton->setEnabled(true);
   PrevTestButton->setEnabled(true);
-  if (testState_.running) {  // 2
-    if (!dialogs().askYesNo(texts_.s(1), texts_.s(98)))
+  if (test_.running) {  // 2
+    if (!shell_.ask(shell_.s(98)))
       return;
     koniecClick();
-    testState_.currentSlot = 0;
-    testState_.points = 0;
-    testState_.storeOnFinish = true;
+    test_.currentSlot = 0;
+    test_.points = 0;
+    test_.storeOnFinish = true;
     hideGridBadges();
-    testState_.running = false;
+    test_.running = false;
     nowytestClick();
-    if (!testState_.running)
+    if (!test_.running)
       return;  // the new set-up could not start
     koniec->setEnabled(true);
     NextTestButton->setEnabled(true);
@@ -279,75 +277,75 @@ void TForm1::nowytestClick() {
       testAnswerButton(i)->setColor(shell::kSkyBlue);
       testAnswerButton(i)->setStatusVisible(false);
     }
-    ShowHintBar(texts_.s(99) + QLatin1Char(' ') + state_.currentCategory);
-    ImageTest2->load(bank::testRunningPicturePath(programFolder()));
+    shell_.ShowHintBar(shell_.s(99) + QLatin1Char(' ') + shell_.state().currentCategory);
+    ImageTest2->load(bank::testRunningPicturePath(shell_.programFolder()));
     return;
   }
   setUpTest();  // 3
 }
 
-void TForm1::setUpTest() {
+void TestPage::setUpTest() {
   // The draw and the bank come first: a test whose questions cannot be read never
   // starts, and nothing of the previous test is touched.
-  mocktest::TestSlots drawn{};
-  const QVector<int> numbers = mocktest::drawQuestions(state_.currentCategory, *services_.random);
-  for (int k = 0; k < mocktest::kSlotCount && k < numbers.size(); ++k) {
+  TestSlots drawn{};
+  const QVector<int> numbers = drawQuestions(shell_.state().currentCategory, shell_.random());
+  for (int k = 0; k < kSlotCount && k < numbers.size(); ++k) {
     drawn[k].questionNumber = numbers.at(k);
   }
   bank::BankError error;
-  if (!mocktest::loadSlotRecords(state_.bankFile(state_.currentCategory), programFolder(),
-                                 state_.currentCategory, drawn, &error)) {
-    showError(error.message());
+  if (!loadSlotRecords(shell_.state().bankFile(shell_.state().currentCategory),
+                       shell_.programFolder(), shell_.state().currentCategory, drawn, &error)) {
+    shell_.showError(error.message());
     return;
   }
   koniec->setEnabled(true);  // 3.1
   hideGridBadges();
-  testState_.storeOnFinish = true;
+  test_.storeOnFinish = true;
   nowytest->setStatusVisible(true);
-  testState_.running = true;  // 3.2
-  testState_.currentSlot = 0;
-  testState_.points = 0;
-  for (bool& flag : testState_.selection)
+  test_.running = true;  // 3.2
+  test_.currentSlot = 0;
+  test_.points = 0;
+  for (bool& flag : test_.selection)
     flag = false;
-  ShowHintBar(texts_.s(99) + QLatin1Char(' ') + state_.currentCategory);  // 3.3
-  ImageTest2->load(bank::testRunningPicturePath(programFolder()));
+  shell_.ShowHintBar(shell_.s(99) + QLatin1Char(' ') + shell_.state().currentCategory);  // 3.3
+  ImageTest2->load(bank::testRunningPicturePath(shell_.programFolder()));
   for (controls::RoundButton* button : gridButtons)
     button->setColor(shell::kSkyBlue);  // 3.4
   for (int i = 0; i < 6; ++i) {
     testAnswerButton(i)->setColor(shell::kSkyBlue);
     testAnswerButton(i)->setStatusVisible(false);
   }
-  testState_.testSlots = drawn;  // 3.5, 3.7
-  testState_.clock.start();      // 3.6
-  labelmin->setText(mocktest::TestClock::twoDigits(testState_.clock.minutes()));
-  labelsec->setText(mocktest::TestClock::twoDigits(testState_.clock.seconds()));
+  test_.testSlots = drawn;  // 3.5, 3.7
+  test_.clock.start();      // 3.6
+  labelmin->setText(TestClock::twoDigits(test_.clock.minutes()));
+  labelsec->setText(TestClock::twoDigits(test_.clock.seconds()));
   zegartimer->start();
-  testState_.currentSlot = 1;  // 3.8
+  test_.currentSlot = 1;  // 3.8
   for (int i = 0; i < 6; ++i)
     testAnswerButton(i)->setColor(shell::kSkyBlue);
   NextTestButton->show();
   koniec->show();
-  if (numertest->value() == testState_.testSlots[0].questionNumber) {  // 3.9
+  if (numertest->value() == test_.testSlots[0].questionNumber) {  // 3.9
     numertestChange();
   } else {
-    numertest->setValue(testState_.testSlots[0].questionNumber);
+    numertest->setValue(test_.testSlots[0].questionNumber);
   }
 }
 
-void TForm1::numertestChange() {
+void TestPage::numertestChange() {
   Timer9->start();
-  if (testState_.running) {
-    ImageTest2->load(bank::testRunningPicturePath(programFolder()));
+  if (test_.running) {
+    ImageTest2->load(bank::testRunningPicturePath(shell_.programFolder()));
   } else {
     ImageTest2->clear();
   }
 }
 
-void TForm1::Timer9Timer() {
+void TestPage::Timer9Timer() {
   const int number = numertest->value();
   if (number == 0)
     return;
-  const bank::CategoryInfo* category = bank::categoryInfo(state_.currentCategory);
+  const bank::CategoryInfo* category = bank::categoryInfo(shell_.state().currentCategory);
   if (!category)
     return;
   for (int i = 0; i < 6; ++i) {  // 1
@@ -357,74 +355,76 @@ void TForm1::Timer9Timer() {
   ImageTest2->show();
   bank::QuestionRecord record;  // 2
   bank::BankError error;
-  if (!bank::readQuestion(state_.bankFile(state_.currentCategory), number, &record, &error)) {
+  if (!bank::readQuestion(shell_.state().bankFile(shell_.state().currentCategory), number, &record,
+                          &error)) {
     Timer9->stop();
-    showError(error.message());
+    shell_.showError(error.message());
     return;
   }
   panelabctest->show();  // 3
   memopytanieabctest->setPlainText(record.question());
   controls::RoundButton* const buttons[6] = {abuttontest, bbuttontest, cbuttontest,
                                              dbuttontest, ebuttontest, fbuttontest};
-  shell::showAnswers(record, *category, programFolder(), buttons, elabeltest, flabeltest);  // 4, 5
-  shell::showKnowledge(casememotest, record.note());                                        // 6
-  if (!record.correctLetters().isEmpty()) {                                                 // 7
+  shell::showAnswers(record, *category, shell_.programFolder(), buttons, elabeltest,
+                     flabeltest);                     // 4, 5
+  shell::showKnowledge(casememotest, record.note());  // 6
+  if (!record.correctLetters().isEmpty()) {           // 7
     markbuttontest->setText(bank::markHint(record.correctLetters()));
   }
   ImageTest2->load(  // 8
-      bank::questionPicturePath(programFolder(), *category, record.pictureFile()));
+      bank::questionPicturePath(shell_.programFolder(), *category, record.pictureFile()));
   Timer9->stop();  // 9
 }
 
-void TForm1::answerTestClick(int index) {
-  if (testState_.running) {
-    bool& flag = testState_.selection[index];
+void TestPage::answerTestClick(int index) {
+  if (test_.running) {
+    bool& flag = test_.selection[index];
     flag = !flag;
     testAnswerButton(index)->setColor(flag ? shell::kLightYellow : shell::kSkyBlue);
   }
   storeSelection();
 }
 
-void TForm1::storeSelection() {
-  const int slot = testState_.currentSlot;
-  if (!testState_.running || slot < 1 || slot > mocktest::kSlotCount)
+void TestPage::storeSelection() {
+  const int slot = test_.currentSlot;
+  if (!test_.running || slot < 1 || slot > kSlotCount)
     return;
   QString letters;
   for (int i = 0; i < 6; ++i) {
-    if (testState_.selection[i])
+    if (test_.selection[i])
       letters += QChar('A' + i);
   }
-  testState_.testSlots[slot - 1].givenLetters = letters;
+  test_.testSlots[slot - 1].givenLetters = letters;
   gridButtons[slot - 1]->setColor(letters.isEmpty() ? shell::kSkyBlue : shell::kLightYellow);
 }
 
-void TForm1::selectSlot(int slot) {
+void TestPage::selectSlot(int slot) {
   for (int i = 0; i < 6; ++i)
     testAnswerButton(i)->setColor(shell::kSkyBlue);    // 1
-  testState_.currentSlot = slot;                       // 2
+  test_.currentSlot = slot;                            // 2
   showSlotQuestion(slot);                              // 3
   for (controls::RoundButton* button : gridButtons) {  // 4
     button->setStatusVisible(false);
     button->setStatusCaption(QStringLiteral("*"));
   }
   gridButtons[slot - 1]->setStatusVisible(true);
-  if (!testState_.running && testState_.testSlots[0].questionNumber > 0) {  // 5
+  if (!test_.running && test_.testSlots[0].questionNumber > 0) {  // 5
     gridButtons[slot - 1]->setStatusCaption(
-        QString::number(testState_.testSlots[slot - 1].questionNumber));
+        QString::number(test_.testSlots[slot - 1].questionNumber));
     gridButtons[slot - 1]->setStatusVisible(true);
     showReviewMarks(slot);
   }
 }
 
-void TForm1::showSlotQuestion(int slot) {
-  for (bool& flag : testState_.selection)
+void TestPage::showSlotQuestion(int slot) {
+  for (bool& flag : test_.selection)
     flag = false;
-  const int number = testState_.testSlots[slot - 1].questionNumber;
+  const int number = test_.testSlots[slot - 1].questionNumber;
   const bool changes = numertest->value() != number;
   numertest->setValue(number);
   if (!changes)
     numertestChange();  // the question is shown again all the same
-  if (testState_.running) {
+  if (test_.running) {
     for (int i = 0; i < 6; ++i)
       testAnswerButton(i)->setStatusVisible(false);
     restoreSelection(slot);
@@ -435,20 +435,20 @@ void TForm1::showSlotQuestion(int slot) {
   }
 }
 
-void TForm1::restoreSelection(int slot) {
-  const QString given = testState_.testSlots[slot - 1].givenLetters;
+void TestPage::restoreSelection(int slot) {
+  const QString given = test_.testSlots[slot - 1].givenLetters;
   for (int i = 0; i < 6; ++i) {
     if (given.contains(QChar('A' + i))) {
       testAnswerButton(i)->setColor(shell::kLightYellow);
-      testState_.selection[i] = true;
+      test_.selection[i] = true;
     }
   }
 }
 
-void TForm1::showReviewMarks(int slot) {
-  if (state_.revisionRun)
+void TestPage::showReviewMarks(int slot) {
+  if (revisionList_.revisionRun())
     return;
-  const mocktest::TestSlot& data = testState_.testSlots[slot - 1];
+  const TestSlot& data = test_.testSlots[slot - 1];
   for (int i = 0; i < 6; ++i) {
     controls::RoundButton* button = testAnswerButton(i);
     const QChar letter('A' + i);
@@ -457,34 +457,34 @@ void TForm1::showReviewMarks(int slot) {
   }
 }
 
-void TForm1::NextTestButtonClick() {
-  const int slot = testState_.currentSlot;
+void TestPage::NextTestButtonClick() {
+  const int slot = test_.currentSlot;
   if (slot < 1 || slot > 49)
     return;
   selectSlot(slot + 1);
   gridButtons[slot]->setStatusVisible(true);
 }
 
-void TForm1::PrevTestButtonClick() {
-  const int slot = testState_.currentSlot;
+void TestPage::PrevTestButtonClick() {
+  const int slot = test_.currentSlot;
   if (slot < 2 || slot > 50)
     return;
   selectSlot(slot - 1);
   gridButtons[slot - 2]->setStatusVisible(true);
 }
 
-void TForm1::showknowledgebuttonClick() {
+void TestPage::showknowledgebuttonClick() {
   showknowledgebutton->hide();
   casememotest->show();
 }
 
-void TForm1::zegartimerTimer() {
-  const int minutesBefore = testState_.clock.minutes();
-  const bool timeIsUp = testState_.clock.tick();
-  if (testState_.clock.minutes() != minutesBefore) {
-    labelmin->setText(mocktest::TestClock::twoDigits(testState_.clock.minutes()));
+void TestPage::zegartimerTimer() {
+  const int minutesBefore = test_.clock.minutes();
+  const bool timeIsUp = test_.clock.tick();
+  if (test_.clock.minutes() != minutesBefore) {
+    labelmin->setText(TestClock::twoDigits(test_.clock.minutes()));
   }
-  labelsec->setText(mocktest::TestClock::twoDigits(testState_.clock.seconds()));
+  labelsec->setText(TestClock::twoDigits(test_.clock.seconds()));
   if (timeIsUp) {
     zegartimer->stop();
     koniecClick();
@@ -493,7 +493,7 @@ void TForm1::zegartimerTimer() {
   }
 }
 
-void TForm1::koniecClick() {
+void TestPage::koniecClick() {
   ImageTest2->show();  // 1
   NextTestButton->setEnabled(false);
   Timer9->stop();
@@ -501,23 +501,22 @@ void TForm1::koniecClick() {
   AdvSmoothButton23->setEnabled(true);
   zegartimer->stop();
   nowytest->setStatusVisible(false);
-  testState_.running = false;
-  state_.learningPage = false;
+  test_.running = false;
+  shell_.state().learningPage = false;
   raportpanel->show();
-  testState_.points = 0;
+  test_.points = 0;
   for (int i = 0; i < 6; ++i)
     testAnswerButton(i)->setText(QString());
-  for (int k = 0; k < mocktest::kSlotCount; ++k) {  // 2
-    const bool right = mocktest::slotIsRight(testState_.testSlots[k]);
+  for (int k = 0; k < kSlotCount; ++k) {  // 2
+    const bool right = slotIsRight(test_.testSlots[k]);
     gridButtons[k]->setColor(right ? shell::kLightGreen : shell::kLightRed);
     if (right)
-      ++testState_.points;
+      ++test_.points;
   }
-  if (state_.collecting && !state_.revisionRun) {
-    for (const int number : mocktest::wronglyAnswered(testState_.testSlots))
-      addToRevisionList(number);
-  }
-  storeRevisionList();     // 3
+  for (const int number : wronglyAnswered(test_.testSlots))
+    revisionList_.collect(number);
+  if (!revisionList_.store())  // 3
+    shell_.showError(platform::UserIni::missingFilesMessage());
   numertest->setValue(0);  // 4
   memopytanieabctest->clear();
   casememotest->clear();
@@ -526,121 +525,140 @@ void TForm1::koniecClick() {
   NextTestButton->setEnabled(false);
   koniec->setEnabled(false);
   markbuttontest->setText(QStringLiteral("roadquiz"));
-  const int points = testState_.points;  // 5
-  const bool passed = mocktest::isPassed(points);
+  const int points = test_.points;  // 5
+  const bool passed = isPassed(points);
   memopytanieabctest->setPlainText(
-      i18n::testResultLine(texts_.s(100), texts_.s(102), texts_.s(189), points));
-  ShowHintBar(texts_.s(passed ? 103 : 101));
-  const QString resultPicture = QDir(programFolder())
+      i18n::testResultLine(shell_.s(100), shell_.s(102), shell_.s(189), points));
+  shell_.ShowHintBar(shell_.s(passed ? 103 : 101));
+  const QString resultPicture = QDir(shell_.programFolder())
                                     .filePath(passed ? QStringLiteral("data/testkoniecok.jpg")
                                                      : QStringLiteral("data/testkonieczle.jpg"));
   if (QFileInfo(resultPicture).isFile())
     ImageTest2->load(resultPicture);
-  stats::StatisticsFile(userIni_, state_.currentCategory).recordTestFinish(points);
-  Panel4->refreshStars(state_.currentCategory);
-  testState_.currentSlot = 0;  // 6
+  stats::StatisticsFile(shell_.userIni(), shell_.state().currentCategory).recordTestFinish(points);
+  Panel4->refreshStars(shell_.state().currentCategory);
+  test_.currentSlot = 0;  // 6
   for (QLabel* label : {labelsec, dwukropeklabel, labelmin})
     label->hide();
-  if (testState_.storeOnFinish)
+  if (test_.storeOnFinish)
     writeArchiveEntry();  // 7
 }
 
-void TForm1::writeArchiveEntry() {
-  const QString path = platform::archiveFolder(state_.currentCategory) +
-                       mocktest::archiveFileName(services_.clock->now());
-  if (!mocktest::writeSavedTest(path, state_.currentCategory, testState_.points,
-                                state_.currentLanguage, testState_.testSlots)) {
-    showError(QStringLiteral("The finished test could not be stored in the archive (%1).")
-                  .arg(QDir::toNativeSeparators(path)));
+void TestPage::writeArchiveEntry() {
+  const QString path = platform::archiveFolder(shell_.state().currentCategory) +
+                       archiveFileName(shell_.clock().now());
+  if (!writeSavedTest(path, shell_.state().currentCategory, test_.points,
+                      shell_.state().currentLanguage, test_.testSlots)) {
+    shell_.showError(QStringLiteral("The finished test could not be stored in the archive (%1).")
+                         .arg(QDir::toNativeSeparators(path)));
   }
 }
 
-void TForm1::AdvSmoothButton23Click() {
-  QString path = dialogs().saveFileName(
+void TestPage::AdvSmoothButton23Click() {
+  QString path = shell_.dialogs().saveFileName(
       QStringLiteral("Save test file."),
-      QStringLiteral("Test-") + mocktest::fileNameTimeStamp(services_.clock->now()),
+      QStringLiteral("Test-") + fileNameTimeStamp(shell_.clock().now()),
       QStringLiteral("Roadquiz file (*.rqt)"));
   if (path.isEmpty())
     return;
   // The proposed name holds dots from the time, so only a real .rqt counts as one.
   if (!path.endsWith(QLatin1String(".rqt"), Qt::CaseInsensitive))
     path += QStringLiteral(".rqt");
-  if (!mocktest::writeSavedTest(path, state_.currentCategory, testState_.points,
-                                state_.currentLanguage, testState_.testSlots)) {
-    showError(
+  if (!writeSavedTest(path, shell_.state().currentCategory, test_.points,
+                      shell_.state().currentLanguage, test_.testSlots)) {
+    shell_.showError(
         QStringLiteral("The test could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
     return;
   }
-  ShowHintBar(texts_.s(135) + QLatin1Char(' ') + path);
+  shell_.ShowHintBar(shell_.s(135) + QLatin1Char(' ') + path);
 }
 
-bool TForm1::checkSavedTest(const QString& path, mocktest::SavedTest* saved) {
+bool TestPage::checkSavedTest(const QString& path, SavedTest* saved) {
   // The whole file and the bank records it needs are checked before anything changes.
   QString problem;
   if (!mocktest::readSavedTest(path, saved, &problem)) {
-    showError(problem);
+    shell_.showError(problem);
     return false;
   }
   bank::BankError error;
-  if (!mocktest::loadSlotRecords(state_.bankFile(saved->category), programFolder(), saved->category,
-                                 saved->testSlots, &error)) {
-    showError(error.message());
+  if (!loadSlotRecords(shell_.state().bankFile(saved->category), shell_.programFolder(),
+                       saved->category, saved->testSlots, &error)) {
+    shell_.showError(error.message());
     return false;
   }
   return true;
 }
 
-bool TForm1::readSavedTest(const QString& path) {
-  mocktest::SavedTest saved;
+bool TestPage::readSavedTest(const QString& path) {
+  SavedTest saved;
   if (!checkSavedTest(path, &saved))
     return false;
-  switchLanguage(state_.currentLanguage);  // 1
-  if (!testState_.drawn)
-    nowytestClick();                        // 2
-  state_.currentCategory = saved.category;  // 3
-  state_.currentLanguage = saved.language;
-  testState_.points = saved.points;
-  testState_.testSlots = saved.testSlots;  // 3, 5
-  testState_.storeOnFinish = false;        // 4
+  emit languageReapplyRequested();  // 1
+  if (!test_.drawn)
+    nowytestClick();                                // 2
+  shell_.state().currentCategory = saved.category;  // 3
+  shell_.state().currentLanguage = saved.language;
+  test_.points = saved.points;
+  test_.testSlots = saved.testSlots;  // 3, 5
+  test_.storeOnFinish = false;        // 4
   return true;
 }
 
-void TForm1::AdvSmoothButton83Click() {
-  const QString path = dialogs().openFileName(QStringLiteral("Open test file."), QString(),
-                                              QStringLiteral("Roadquiz files (*.rqt)"));
+void TestPage::AdvSmoothButton83Click() {
+  const QString path = shell_.dialogs().openFileName(QStringLiteral("Open test file."), QString(),
+                                                     QStringLiteral("Roadquiz files (*.rqt)"));
   if (path.isEmpty())
     return;
   if (!readSavedTest(path))
     return;
   hideGridBadges();
   koniecClick();
-  ShowHintBar(texts_.s(134) + QLatin1Char(' ') + path);
+  shell_.ShowHintBar(shell_.s(134) + QLatin1Char(' ') + path);
   selectSlot(1);
 }
 
-void TForm1::openStoredTest(const QString& path) {
+void TestPage::openStoredTest(const QString& path) {
   if (!readSavedTest(path))
     return;  // the reader has told the user why
   koniecClick();
   hideGridBadges();
-  AdvSmoothButton37->click();
-  ShowHintBar(texts_.s(134) + QLatin1Char(' ') + QFileInfo(path).fileName());
+  emit testPageRequested();
+  shell_.ShowHintBar(shell_.s(134) + QLatin1Char(' ') + QFileInfo(path).fileName());
   selectSlot(1);
 }
 
-void TForm1::openSavedTestAtStartup(const QString& path) {
-  // Checked before the category or any page changes: a bad file leaves the start page.
-  mocktest::SavedTest saved;
-  if (!checkSavedTest(path, &saved))
-    return;
-  state_.currentCategory = saved.category;
-  startPage->categoryButton(saved.category)->click();
-  AdvSmoothButton31->click();
-  AdvSmoothButton37->click();
-  if (!readSavedTest(path))
-    return;
-  koniecClick();
-  Timer16->start();
-  ShowHintBar(texts_.s(134) + QStringLiteral(": ") + QFileInfo(path).fileName() +
-              QStringLiteral(", ") + texts_.s(11) + QLatin1Char(' ') + saved.category);
+bool TestPage::finishIfConfirmed(int questionSlot) {
+  if (!test_.running)
+    return true;
+  if (!shell_.ask(shell_.s(questionSlot)))
+    return false;
+  koniecClick();  // the button itself is disabled whenever no test runs
+  nowytest->setStatusVisible(false);
+  return true;
 }
+
+void TestPage::categoryEntered(const QString& code) {
+  resetTestGrid();
+  Panel4->refreshStars(code);
+  clearTestAnswerButtons();
+}
+
+void TestPage::showFromDock() {
+  memopytanieabctest->clear();
+  raportpanel->show();
+}
+
+void TestPage::applyTexts() {
+  // The result line follows the language, with the score it has.
+  memopytanieabctest->clear();
+  memopytanieabctest->appendPlainText(
+      i18n::testResultLine(shell_.s(100), shell_.s(102), shell_.s(189), test_.points));
+}
+
+void TestPage::Timer16Timer() {
+  GroupBox4->hide();  // hidden and shown again to repaint
+  GroupBox4->show();
+  Timer16->stop();
+}
+
+}  // namespace mocktest

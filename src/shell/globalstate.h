@@ -18,11 +18,9 @@ struct GlobalState {
   bank::BankFiles bankFiles;
   int currentQuestionNumber = 0;  // learning question on screen, 0 = none
   bool learningPage = false;      // arrow keys step questions only then
-  bool revisionRun = false;
   bool updateListOpened = false;
   bool updatesAvailable = false;
-  bool mayAdd = true;      // the learning question may still join the revision list
-  bool collecting = true;  // wrong answers are collected into the revision list
+  bool mayAdd = true;  // the learning question may still join the revision list
   bool answerMarks[6] = {false, false, false, false, false, false};
   QString reportName;
 

@@ -20,6 +20,7 @@
 #include "app/tform1.h"
 #include "archive/archivepage.h"
 #include "controls/verticaldock.h"
+#include "mocktest/testpage.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/programfolder.h"
@@ -153,20 +154,20 @@ int main(int argc, char* argv[]) {
     save(&form, out + "/learning-pictures-" + language + ".png");
     // A running test, then its review.
     form.menudockItemClick(2);
-    form.nowytestClick();
+    form.testPage->nowytestClick();
     settle(300);
     for (int slot = 1; slot <= 12; ++slot) {
-      form.selectSlot(slot);
-      form.answerTestClick(slot % 4);
+      form.testPage->selectSlot(slot);
+      form.testPage->answerTestClick(slot % 4);
       if (slot % 3 == 0)
-        form.answerTestClick((slot + 1) % 4);
+        form.testPage->answerTestClick((slot + 1) % 4);
     }
-    form.selectSlot(13);
-    form.showknowledgebuttonClick();
+    form.testPage->selectSlot(13);
+    form.testPage->showknowledgebuttonClick();
     settle(400);
     save(&form, out + "/test-running-" + language + ".png");
-    form.koniecClick();
-    form.selectSlot(3);
+    form.testPage->koniecClick();
+    form.testPage->selectSlot(3);
     settle(400);
     save(&form, out + "/test-review-" + language + ".png");
     form.reportPage->AdvSmoothButton76Click();
