@@ -36,7 +36,7 @@ class Benchmarks : public QObject {
     int number = 1;
     QBENCHMARK {
       number = number % 1031 + 1;
-      form.numer->setValue(number);
+      form.learningPage->numer->setValue(number);
     }
   }
 

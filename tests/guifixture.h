@@ -10,6 +10,8 @@
 #include "app/tform1.h"
 #include "archive/archivepage.h"
 #include "bank/categories.h"
+#include "learning/learningpage.h"
+#include "learning/revisionpanel.h"
 #include "mocktest/testpage.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

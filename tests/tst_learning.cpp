@@ -25,8 +25,8 @@ namespace {
 
 QStringList listEntries(const TForm1& form) {
   QStringList entries;
-  for (int i = 0; i < form.dopowtorkilistbox1->count(); ++i) {
-    entries << form.dopowtorkilistbox1->item(i).caption;
+  for (int i = 0; i < form.learningPage->revisionPanel->dopowtorkilistbox1->count(); ++i) {
+    entries << form.learningPage->revisionPanel->dopowtorkilistbox1->item(i).caption;
   }
   return entries;
 }
@@ -37,14 +37,14 @@ QByteArray storedList(const QString& code) {
 }
 
 void go(TForm1& form, int number) {
-  form.numeredit->setText(QString::number(number));
-  form.numereditEnter();
+  form.learningPage->numeredit->setText(QString::number(number));
+  form.learningPage->numereditEnter();
 }
 
 void markAndCheck(TForm1& form, const QString& letters) {
   for (const QChar letter : letters)
-    form.markAnswer(letter.unicode() - 'A');
-  form.sprawdzbuttonClick();
+    form.learningPage->markAnswer(letter.unicode() - 'A');
+  form.learningPage->sprawdzbuttonClick();
 }
 
 }  // namespace
@@ -136,14 +136,14 @@ void TestLearning::freshInstallOpensQuestionOne() {
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet2);
   QVERIFY(form.state().learningPage);
   QVERIFY(form.leftpanel->isVisible() || !form.isVisible());
-  QCOMPARE(form.numer->value(), 1);
-  QCOMPARE(form.numeredit->text(), QStringLiteral("1"));
-  QCOMPARE(form.Memo3->toPlainText(), QStringLiteral("Question 1?"));
-  QCOMPARE(form.abutton->text(), QStringLiteral("A 1"));
-  QCOMPARE(form.casememonauka->toPlainText(), QStringLiteral("Note 1"));
-  QCOMPARE(form.GroupBox1->title(), " " + slot(188) + " 1 " + slot(189) + " 960");
-  QCOMPARE(form.markbutton->text(), QStringLiteral("mark 1 answer"));
-  QCOMPARE(form.Label1->text(), slot(11) + " B");
+  QCOMPARE(form.learningPage->numer->value(), 1);
+  QCOMPARE(form.learningPage->numeredit->text(), QStringLiteral("1"));
+  QCOMPARE(form.learningPage->Memo3->toPlainText(), QStringLiteral("Question 1?"));
+  QCOMPARE(form.learningPage->abutton->text(), QStringLiteral("A 1"));
+  QCOMPARE(form.learningPage->casememonauka->toPlainText(), QStringLiteral("Note 1"));
+  QCOMPARE(form.learningPage->GroupBox1->title(), " " + slot(188) + " 1 " + slot(189) + " 960");
+  QCOMPARE(form.learningPage->markbutton->text(), QStringLiteral("mark 1 answer"));
+  QCOMPARE(form.learningPage->Label1->text(), slot(11) + " B");
   QCOMPARE(form.windowTitle(), "Roadquiz 2015 - " + slot(11) + " B");
   QCOMPARE(statValue("B", "last", "pytanie"), QStringLiteral("1"));
   QCOMPARE(form.state().lastMessage, slot(11) + " B");
@@ -154,17 +154,17 @@ void TestLearning::switchingCategoriesShowsTheNewOne() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton24->click();  // A, question 1
-  QCOMPARE(form.GroupBox1->title(), " " + slot(188) + " 1 " + slot(189) + " 827");
+  QCOMPARE(form.learningPage->GroupBox1->title(), " " + slot(188) + " 1 " + slot(189) + " 827");
   go(form, 9);
   form.startPage->AdvSmoothButton25->click();  // B, also question 1: B's record, not A's
   QCOMPARE(form.state().currentCategory, QStringLiteral("B"));
-  QCOMPARE(form.numer->value(), 1);
-  QCOMPARE(form.GroupBox1->title(), " " + slot(188) + " 1 " + slot(189) + " 960");
-  QCOMPARE(form.Memo3->toPlainText(), QStringLiteral("Question 1?"));
+  QCOMPARE(form.learningPage->numer->value(), 1);
+  QCOMPARE(form.learningPage->GroupBox1->title(), " " + slot(188) + " 1 " + slot(189) + " 960");
+  QCOMPARE(form.learningPage->Memo3->toPlainText(), QStringLiteral("Question 1?"));
   // Back to A: its remembered question comes up.
   form.startPage->AdvSmoothButton24->click();
-  QCOMPARE(form.numer->value(), 9);
-  QCOMPARE(form.Memo3->toPlainText(), QStringLiteral("Question 9?"));
+  QCOMPARE(form.learningPage->numer->value(), 9);
+  QCOMPARE(form.learningPage->Memo3->toPlainText(), QStringLiteral("Question 9?"));
 }
 
 void TestLearning::reenteringCurrentCategory() {
@@ -177,8 +177,8 @@ void TestLearning::reenteringCurrentCategory() {
   form.startPage->AdvSmoothButton25->click();
   QCOMPARE(storedList("B"), QByteArray("17\r\n"));
   QCOMPARE(listEntries(form), QStringList{"17"});
-  QCOMPARE(form.numer->value(), 17);
-  QCOMPARE(form.Memo3->toPlainText(), QStringLiteral("Question 17?"));
+  QCOMPARE(form.learningPage->numer->value(), 17);
+  QCOMPARE(form.learningPage->Memo3->toPlainText(), QStringLiteral("Question 17?"));
 }
 
 void TestLearning::numberEntry_data() {
@@ -207,21 +207,21 @@ void TestLearning::numberEntry() {
   TForm1& form = *started.form;
   form.enterCategory(category);
   go(form, 3);
-  form.numeredit->clear();
-  QTest::keyClicks(form.numeredit, typed);
-  QTest::keyClick(form.numeredit, Qt::Key_Return);
-  QCOMPARE(form.numer->value(), shown);
-  QCOMPARE(form.numeredit->text(), field);
-  QCOMPARE(form.Memo3->toPlainText(), QStringLiteral("Question %1?").arg(shown));
+  form.learningPage->numeredit->clear();
+  QTest::keyClicks(form.learningPage->numeredit, typed);
+  QTest::keyClick(form.learningPage->numeredit, Qt::Key_Return);
+  QCOMPARE(form.learningPage->numer->value(), shown);
+  QCOMPARE(form.learningPage->numeredit->text(), field);
+  QCOMPARE(form.learningPage->Memo3->toPlainText(), QStringLiteral("Question %1?").arg(shown));
 }
 
 void TestLearning::fifthDigitCannotBeTyped() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.numeredit->clear();
-  QTest::keyClicks(form.numeredit, "12a345");
-  QCOMPARE(form.numeredit->text(), QStringLiteral("1234"));
+  form.learningPage->numeredit->clear();
+  QTest::keyClicks(form.learningPage->numeredit, "12a345");
+  QCOMPARE(form.learningPage->numeredit->text(), QStringLiteral("1234"));
 }
 
 void TestLearning::nextAndBackAtTheEnds() {
@@ -229,20 +229,20 @@ void TestLearning::nextAndBackAtTheEnds() {
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton27->click();  // D
   go(form, 974);
-  form.AdvSmoothButton30->click();
-  QCOMPARE(form.numer->value(), 974);
-  QVERIFY(!form.AdvSmoothButton30->isEnabled());  // until the 100 ms timer
-  QTRY_VERIFY(form.AdvSmoothButton30->isEnabled());
+  form.learningPage->AdvSmoothButton30->click();
+  QCOMPARE(form.learningPage->numer->value(), 974);
+  QVERIFY(!form.learningPage->AdvSmoothButton30->isEnabled());  // until the 100 ms timer
+  QTRY_VERIFY(form.learningPage->AdvSmoothButton30->isEnabled());
   go(form, 1);
-  form.AdvSmoothButton29->click();
-  QCOMPARE(form.numer->value(), 1);
-  QTRY_VERIFY(form.AdvSmoothButton29->isEnabled());
-  form.AdvSmoothButton30->click();
-  QCOMPARE(form.numer->value(), 2);
-  QCOMPARE(form.Memo3->toPlainText(), QStringLiteral("Question 2?"));
-  QTRY_VERIFY(form.AdvSmoothButton29->isEnabled());
-  form.AdvSmoothRotaryMenu1ItemClick(3);  // Back through the rotary menu
-  QCOMPARE(form.numer->value(), 1);
+  form.learningPage->AdvSmoothButton29->click();
+  QCOMPARE(form.learningPage->numer->value(), 1);
+  QTRY_VERIFY(form.learningPage->AdvSmoothButton29->isEnabled());
+  form.learningPage->AdvSmoothButton30->click();
+  QCOMPARE(form.learningPage->numer->value(), 2);
+  QCOMPARE(form.learningPage->Memo3->toPlainText(), QStringLiteral("Question 2?"));
+  QTRY_VERIFY(form.learningPage->AdvSmoothButton29->isEnabled());
+  form.learningPage->AdvSmoothRotaryMenu1ItemClick(3);  // Back through the rotary menu
+  QCOMPARE(form.learningPage->numer->value(), 1);
   QCOMPARE(statValue("D", "last", "pytanie"), QStringLiteral("1"));
 }
 
@@ -255,28 +255,28 @@ void TestLearning::arrowKeysOnlyWhileLearning() {
   go(form, 10);
   controls::SmoothListItem entry;
   entry.caption = "10";
-  form.dopowtorkilistbox1->addItem(entry);
-  form.dopowtorkilistbox1->setSelectedIndex(0);
+  form.learningPage->revisionPanel->dopowtorkilistbox1->addItem(entry);
+  form.learningPage->revisionPanel->dopowtorkilistbox1->setSelectedIndex(0);
   // Even with the number field focused, Right steps on; any release clears the selection.
-  form.numeredit->setFocus();
-  QTest::keyRelease(form.numeredit, Qt::Key_Right);
-  QCOMPARE(form.numer->value(), 11);
-  QCOMPARE(form.dopowtorkilistbox1->selectedIndex(), -1);
-  QTRY_VERIFY(form.AdvSmoothButton29->isEnabled());
-  QTest::keyRelease(form.numeredit, Qt::Key_Left);
-  QCOMPARE(form.numer->value(), 10);
-  QTRY_VERIFY(form.AdvSmoothButton30->isEnabled());
+  form.learningPage->numeredit->setFocus();
+  QTest::keyRelease(form.learningPage->numeredit, Qt::Key_Right);
+  QCOMPARE(form.learningPage->numer->value(), 11);
+  QCOMPARE(form.learningPage->revisionPanel->dopowtorkilistbox1->selectedIndex(), -1);
+  QTRY_VERIFY(form.learningPage->AdvSmoothButton29->isEnabled());
+  QTest::keyRelease(form.learningPage->numeredit, Qt::Key_Left);
+  QCOMPARE(form.learningPage->numer->value(), 10);
+  QTRY_VERIFY(form.learningPage->AdvSmoothButton30->isEnabled());
 
   // Away from learning the keys are left alone.
   form.menudockItemClick(2);
   QVERIFY(!form.state().learningPage);
   QTest::keyRelease(&form, Qt::Key_Right);
-  QCOMPARE(form.numer->value(), 10);
+  QCOMPARE(form.learningPage->numer->value(), 10);
   // The dock's Learning item brings them back.
   form.menudockItemClick(1);
   QVERIFY(form.state().learningPage);
   QTest::keyRelease(&form, Qt::Key_Right);
-  QCOMPARE(form.numer->value(), 11);
+  QCOMPARE(form.learningPage->numer->value(), 11);
 }
 
 void TestLearning::pictureAndFiveAnswerQuestions() {
@@ -293,13 +293,13 @@ void TestLearning::pictureAndFiveAnswerQuestions() {
     QCOMPARE(button->text(), QString());
   }
   go(form, 6);
-  QVERIFY(form.ebutton->isVisible());
-  QVERIFY(form.elabel->isVisible());
-  QVERIFY(!form.fbutton->isVisible());
-  QVERIFY(!form.flabel->isVisible());
-  QCOMPARE(form.ebutton->text(), QStringLiteral("E 6"));
-  QVERIFY(form.abutton->picture().isNull());
-  QCOMPARE(form.markbutton->text(), QStringLiteral("mark 2 answers"));
+  QVERIFY(form.learningPage->ebutton->isVisible());
+  QVERIFY(form.learningPage->elabel->isVisible());
+  QVERIFY(!form.learningPage->fbutton->isVisible());
+  QVERIFY(!form.learningPage->flabel->isVisible());
+  QCOMPARE(form.learningPage->ebutton->text(), QStringLiteral("E 6"));
+  QVERIFY(form.learningPage->abutton->picture().isNull());
+  QCOMPARE(form.learningPage->markbutton->text(), QStringLiteral("mark 2 answers"));
 }
 
 void TestLearning::check_data() {
@@ -351,7 +351,7 @@ void TestLearning::check() {
   for (const QChar letter : clicks) {
     form.findChild<controls::RoundButton*>(QString(letter.toLower()) + "button")->click();
   }
-  form.AdvSmoothRotaryMenu1ItemClick(2);  // check through the rotary menu
+  form.learningPage->AdvSmoothRotaryMenu1ItemClick(2);  // check through the rotary menu
   QCOMPARE(form.state().lastMessage, hint);
   QCOMPARE(statValue("B", "nauka", "poprawne"), correct);
   QCOMPARE(statValue("B", "nauka", "niepoprawne"), incorrect);
@@ -373,9 +373,9 @@ void TestLearning::wrongAnswerAddedOncePerDisplay() {
   form.startPage->AdvSmoothButton25->click();
   go(form, 17);
   markAndCheck(form, "A");
-  QVERIFY(form.plusimg->isVisible());
-  QTRY_VERIFY(!form.plusimg->isVisible());
-  form.sprawdzbuttonClick();  // same display, wrong again
+  QVERIFY(form.learningPage->revisionPanel->plusimg->isVisible());
+  QTRY_VERIFY(!form.learningPage->revisionPanel->plusimg->isVisible());
+  form.learningPage->sprawdzbuttonClick();  // same display, wrong again
   QCOMPARE(statValue("B", "nauka", "niepoprawne"), QStringLiteral("2"));
   QCOMPARE(listEntries(form), QStringList{"17"});
   // A new display allows it again.
@@ -385,11 +385,11 @@ void TestLearning::wrongAnswerAddedOncePerDisplay() {
   QCOMPARE(listEntries(form), (QStringList{"17", "17"}));
   // A correct answer to the selected entry removes it, and a later wrong check of the
   // same display does not bring it back.
-  form.dopowtorkilistbox1->setSelectedIndex(0);
-  form.markAnswer(0);
+  form.learningPage->revisionPanel->dopowtorkilistbox1->setSelectedIndex(0);
+  form.learningPage->markAnswer(0);
   markAndCheck(form, "C");
   QCOMPARE(listEntries(form), QStringList{"17"});
-  form.markAnswer(2);
+  form.learningPage->markAnswer(2);
   markAndCheck(form, "A");
   QCOMPARE(listEntries(form), QStringList{"17"});
 }
@@ -399,14 +399,14 @@ void TestLearning::switchOffStopsCollecting() {
   TForm1& form = *started.form;
   form.show();
   form.startPage->AdvSmoothButton25->click();
-  QTest::mouseClick(form.AdvSmoothSlider1, Qt::LeftButton);
+  QTest::mouseClick(form.learningPage->revisionPanel->AdvSmoothSlider1, Qt::LeftButton);
   QVERIFY(!form.revisionList().collecting());
   QCOMPARE(form.state().lastMessage, slot(133));
   go(form, 17);
   markAndCheck(form, "A");
   QCOMPARE(statValue("B", "nauka", "niepoprawne"), QStringLiteral("1"));
   QCOMPARE(listEntries(form), QStringList{});
-  QTest::mouseClick(form.AdvSmoothSlider1, Qt::LeftButton);
+  QTest::mouseClick(form.learningPage->revisionPanel->AdvSmoothSlider1, Qt::LeftButton);
   QCOMPARE(form.state().lastMessage, slot(132));
 }
 
@@ -417,31 +417,31 @@ void TestLearning::revisionRunToItsEnd() {
   form.startPage->AdvSmoothButton25->click();
   go(form, 20);
   started.dialogs.queueAnswer(true);  // OK
-  form.AdvSmoothButton77->click();
+  form.learningPage->revisionPanel->AdvSmoothButton77->click();
   QCOMPARE(started.dialogs.last().kind, ScriptedDialogs::Kind::OkCancel);
   QVERIFY(form.revisionList().revisionRun());
-  QVERIFY(form.AdvSmoothButton77->statusVisible());
-  QVERIFY(!form.numeredit->isEnabled());
-  QVERIFY(!form.AdvSmoothButton30->isEnabled());
-  QVERIFY(!form.AdvSmoothSlider1->isOn());
-  QCOMPARE(form.WczWyczpowtrk1->text(), slot(89));
-  QTRY_COMPARE(form.numer->value(), 4);
+  QVERIFY(form.learningPage->revisionPanel->AdvSmoothButton77->statusVisible());
+  QVERIFY(!form.learningPage->numeredit->isEnabled());
+  QVERIFY(!form.learningPage->AdvSmoothButton30->isEnabled());
+  QVERIFY(!form.learningPage->revisionPanel->AdvSmoothSlider1->isOn());
+  QCOMPARE(form.learningPage->revisionPanel->WczWyczpowtrk1->text(), slot(89));
+  QTRY_COMPARE(form.learningPage->numer->value(), 4);
   QCOMPARE(statValue("B", "last", "pytanie"), QStringLiteral("20"));  // not remembered
 
   markAndCheck(form, "B");
   QCOMPARE(listEntries(form), QStringList{"7"});
-  QTRY_COMPARE(form.numer->value(), 7);
+  QTRY_COMPARE(form.learningPage->numer->value(), 7);
   markAndCheck(form, "B");
   QCOMPARE(listEntries(form), QStringList{});
   QCOMPARE(started.dialogs.last().kind, ScriptedDialogs::Kind::Information);
   QCOMPARE(started.dialogs.last().text, slot(154) + "\r" + slot(155) + "\r" + slot(156));
   QVERIFY(!form.revisionList().revisionRun());
-  QCOMPARE(form.numer->value(), 1);
-  QCOMPARE(form.numeredit->text(), QStringLiteral("1"));
-  QVERIFY(form.numeredit->isEnabled());
-  QVERIFY(form.AdvSmoothSlider1->isOn());
+  QCOMPARE(form.learningPage->numer->value(), 1);
+  QCOMPARE(form.learningPage->numeredit->text(), QStringLiteral("1"));
+  QVERIFY(form.learningPage->numeredit->isEnabled());
+  QVERIFY(form.learningPage->revisionPanel->AdvSmoothSlider1->isOn());
   QVERIFY(form.revisionList().collecting());
-  QVERIFY(!form.AdvSmoothButton77->statusVisible());
+  QVERIFY(!form.learningPage->revisionPanel->AdvSmoothButton77->statusVisible());
   QCOMPARE(form.state().lastMessage, slot(157));
   QCOMPARE(statValue("B", "last", "pytanie"), QStringLiteral("1"));
 }
@@ -452,20 +452,20 @@ void TestLearning::stoppingARun() {
   install_->user.writeFile("repeat-b2015uk.txt", "4\r\n7\r\n");
   form.startPage->AdvSmoothButton25->click();
   started.dialogs.queueAnswer(true);
-  form.AdvSmoothButton77->click();
-  QTRY_COMPARE(form.numer->value(), 4);
+  form.learningPage->revisionPanel->AdvSmoothButton77->click();
+  QTRY_COMPARE(form.learningPage->numer->value(), 4);
   started.dialogs.queueAnswer(false);  // No keeps the run
-  form.WczWyczpowtrk1->trigger();
+  form.learningPage->revisionPanel->WczWyczpowtrk1->trigger();
   QVERIFY(form.revisionList().revisionRun());
   started.dialogs.queueAnswer(true);
-  form.WczWyczpowtrk1->trigger();
+  form.learningPage->revisionPanel->WczWyczpowtrk1->trigger();
   QCOMPARE(started.dialogs.last().text, slot(108) + "\r" + slot(109));
   QVERIFY(!form.revisionList().revisionRun());
-  QVERIFY(form.numeredit->isEnabled());
-  QVERIFY(form.AdvSmoothButton29->isEnabled());
-  QVERIFY(form.AdvSmoothButton30->isEnabled());
-  QCOMPARE(form.numer->value(), 1);
-  QCOMPARE(form.WczWyczpowtrk1->text(), slot(110));
+  QVERIFY(form.learningPage->numeredit->isEnabled());
+  QVERIFY(form.learningPage->AdvSmoothButton29->isEnabled());
+  QVERIFY(form.learningPage->AdvSmoothButton30->isEnabled());
+  QCOMPARE(form.learningPage->numer->value(), 1);
+  QCOMPARE(form.learningPage->revisionPanel->WczWyczpowtrk1->text(), slot(110));
   QCOMPARE(listEntries(form), (QStringList{"4", "7"}));
 }
 
@@ -474,10 +474,10 @@ void TestLearning::runWithEmptyListChangesNothing() {
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
   started.dialogs.queueAnswer(true);
-  form.AdvSmoothButton77->click();
+  form.learningPage->revisionPanel->AdvSmoothButton77->click();
   QCOMPARE(started.dialogs.last().text, slot(91) + "\r" + slot(92));
   QVERIFY(!form.revisionList().revisionRun());
-  QVERIFY(form.numeredit->isEnabled());
+  QVERIFY(form.learningPage->numeredit->isEnabled());
 }
 
 void TestLearning::importKeepsQuestionNumbersOnly() {
@@ -488,7 +488,7 @@ void TestLearning::importKeepsQuestionNumbersOnly() {
   files.write("mine.pwt", "3\r\n3\r\n200\r\nabc\r\n0\r\n961\r\n");
   started.dialogs.queueAnswer(true);
   started.dialogs.queueFileName(files.filePath("mine.pwt"));
-  form.Importujlistnumerwpytapowtrkowych1->trigger();
+  form.learningPage->revisionPanel->Importujlistnumerwpytapowtrkowych1->trigger();
   QCOMPARE(listEntries(form), (QStringList{"3", "3", "200"}));
   QCOMPARE(started.dialogs.last().kind, ScriptedDialogs::Kind::Information);
   QVERIFY(started.dialogs.last().text.contains(": 3."));
@@ -505,14 +505,14 @@ void TestLearning::exportWritesTheList() {
   testsupport::TempFolder files;
   started.dialogs.queueAnswer(true);
   started.dialogs.queueFileName(files.filePath("out"));
-  form.Eksportujlistnumerwpytapowtrkowych1->trigger();
+  form.learningPage->revisionPanel->Eksportujlistnumerwpytapowtrkowych1->trigger();
   QFile exported(files.filePath("out.pwt"));
   QVERIFY(exported.open(QIODevice::ReadOnly));
   QCOMPARE(exported.readAll(), QByteArray("12\r\n40\r\n"));
   // No to the question: no dialog, nothing written.
   started.dialogs.queueAnswer(false);
   const int shown = started.dialogs.shown().size();
-  form.Eksportujlistnumerwpytapowtrkowych1->trigger();
+  form.learningPage->revisionPanel->Eksportujlistnumerwpytapowtrkowych1->trigger();
   QCOMPARE(started.dialogs.shown().size(), shown + 1);
 }
 
@@ -548,10 +548,10 @@ void TestLearning::deletedEntriesStayDeleted() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.dopowtorkilistbox1->setSelectedIndex(0);
-  form.usun->trigger();
-  form.dopowtorkilistbox1->setSelectedIndex(0);
-  form.usun->trigger();
+  form.learningPage->revisionPanel->dopowtorkilistbox1->setSelectedIndex(0);
+  form.learningPage->revisionPanel->usun->trigger();
+  form.learningPage->revisionPanel->dopowtorkilistbox1->setSelectedIndex(0);
+  form.learningPage->revisionPanel->usun->trigger();
   QCOMPARE(listEntries(form), QStringList{});
   form.startPage->AdvSmoothButton24->click();
   QCOMPARE(storedList("B"), QByteArray());
@@ -565,7 +565,7 @@ void TestLearning::nonNumericCounterCountsAsZero() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  QCOMPARE(form.numer->value(), 1);
+  QCOMPARE(form.learningPage->numer->value(), 1);
   go(form, 4);
   markAndCheck(form, "B");
   QCOMPARE(statValue("B", "nauka", "poprawne"), QStringLiteral("1"));
@@ -578,14 +578,14 @@ void TestLearning::bankErrorIsShownNotFatal() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton24->click();
-  QCOMPARE(form.Memo3->toPlainText(), QStringLiteral("Q?"));
+  QCOMPARE(form.learningPage->Memo3->toPlainText(), QStringLiteral("Q?"));
   go(form, 2);
   QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Error), 1);
   QVERIFY(started.dialogs.last().text.contains("0w5aeu.dll"));
   QVERIFY(started.dialogs.last().text.contains("line 2"));
-  QCOMPARE(form.Memo3->toPlainText(), QString());
+  QCOMPARE(form.learningPage->Memo3->toPlainText(), QString());
   go(form, 1);  // the program goes on
-  QCOMPARE(form.Memo3->toPlainText(), QStringLiteral("Q?"));
+  QCOMPARE(form.learningPage->Memo3->toPlainText(), QStringLiteral("Q?"));
 }
 
 QTEST_MAIN(TestLearning)

@@ -391,8 +391,9 @@ void TestMockTest::onlyPartlyAnsweredSlotIsCollected() {
   form.testPage->koniecClick();
   QCOMPARE(form.testPage->gridButtons[0]->color(), kLightRed);  // unanswered
   QCOMPARE(form.testPage->gridButtons[1]->color(), kLightRed);  // answered wrongly
-  QCOMPARE(form.dopowtorkilistbox1->count(), 1);
-  QCOMPARE(form.dopowtorkilistbox1->item(0).caption, QString::number(second));
+  QCOMPARE(form.learningPage->revisionPanel->dopowtorkilistbox1->count(), 1);
+  QCOMPARE(form.learningPage->revisionPanel->dopowtorkilistbox1->item(0).caption,
+           QString::number(second));
   // Stored with the finish.
   QFile list(platform::userFilePath("repeat-b2015uk.txt"));
   QVERIFY(list.open(QIODevice::ReadOnly));

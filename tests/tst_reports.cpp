@@ -234,8 +234,8 @@ void TestReports::questionExport() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton26->click();
-  form.numeredit->setText("12");
-  form.numereditEnter();
+  form.learningPage->numeredit->setText("12");
+  form.learningPage->numereditEnter();
   QString number, category, answerA, pdf;
   started.onPreview = [&](reports::engine::Report& report) {
     number = report.variableValue("pytnr");
@@ -243,11 +243,11 @@ void TestReports::questionExport() {
     answerA = report.variableValue("odpA");
     pdf = report.defaultExportFileName(ExportFormat::Pdf);
   };
-  form.AdvSmoothRotaryMenu1ItemClick(1);
+  form.learningPage->AdvSmoothRotaryMenu1ItemClick(1);
   QCOMPARE(started.previews, 1);
   QCOMPARE(number, QStringLiteral("12"));
   QCOMPARE(category, QStringLiteral("C"));
-  QCOMPARE(answerA, "A) " + QString(form.abutton->text()).replace('\'', '"'));
+  QCOMPARE(answerA, "A) " + QString(form.learningPage->abutton->text()).replace('\'', '"'));
   QCOMPARE(pdf, QStringLiteral("exported_question.pdf"));
   QCOMPARE(form.state().lastMessage, slot(128));
 }
@@ -256,9 +256,9 @@ void TestReports::questionExportNeedsTheCheckButton() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.sprawdzbutton->setEnabled(false);
+  form.learningPage->sprawdzbutton->setEnabled(false);
   const QString before = form.state().lastMessage;
-  form.AdvSmoothRotaryMenu1ItemClick(1);
+  form.learningPage->AdvSmoothRotaryMenu1ItemClick(1);
   QCOMPARE(started.previews, 0);
   QCOMPARE(form.state().lastMessage, before);
 }
@@ -272,7 +272,7 @@ void TestReports::missingTemplates() {
   StartedForm started;
   TForm1& form = *started.form;
   form.startPage->AdvSmoothButton25->click();
-  form.AdvSmoothRotaryMenu1ItemClick(1);
+  form.learningPage->AdvSmoothRotaryMenu1ItemClick(1);
   QCOMPARE(form.state().lastMessage, slot(128));
   form.testPage->nowytestClick();
   form.testPage->koniecClick();

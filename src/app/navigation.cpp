@@ -1,8 +1,10 @@
 // Pages, the left panel with its menu dock, the highlight of the current activity,
 // the learning keys and the small handlers of the main window.
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,6 +20,8 @@
 #include "controls/roundbutton.h"
 #include "controls/smoothlistbox.h"
 #include "controls/verticaldock.h"
+#include "learning/learningpage.h"
+#include "learning/revisionpanel.h"
 #include "mocktest/testpage.h"
 #include "reference/links.h"
 #include "reference/referencepages.h"
@@ -149,8 +153,7 @@ void TForm1::menudockItemClick(int index) {
       setDockIndicator(-1);
       break;
     case kDockLearning:
-      if (AdvSmoothRotaryMenu1)
-        AdvSmoothRotaryMenu1->setStopAngle(245.0);
+      learningPage->AdvSmoothRotaryMenu1->setStopAngle(245.0);
       if (state_.learningPage) {
         ShowHintBar(texts_.s(129));
         break;
@@ -160,16 +163,7 @@ void TForm1::menudockItemClick(int index) {
         state_.learningPage = true;
       ShowHintBar(texts_.s(130));
       setDockIndicator(kDockLearning);
-      if (Label1) {
-        Label1->setText(texts_.s(11) + QLatin1Char(' ') + state_.currentCategory);
-        Label1->show();
-      }
-      for (QGroupBox* group : {GroupBox1, GroupBox2}) {
-        if (!group)
-          continue;
-        group->hide();  // hidden and shown again to repaint
-        group->show();
-      }
+      learningPage->dockLearningChosen();
       break;
     case kDockTest:
       AdvSmoothButton37->click();
@@ -191,6 +185,49 @@ void TForm1::menudockItemClick(int index) {
     default:
       break;
   }
+}
+
+void TForm1::enterCategory(const QString& code) {
+  storeRevisionList();            // 1
+  state_.currentCategory = code;  // 2
+  state_.learningPage = true;     // 3
+  setDockIndicator(kDockLearning);
+  showLeftPanel();                                                     // 4
+  QCursor::setPos(mapToGlobal(mainpanel->pos() + QPoint(100, 105)));   // 5
+  testPage->categoryEntered(code);                                     // 8, 16, 17
+  setWindowTitle(texts_.s(1) + QStringLiteral(" - ") + texts_.s(11) +  // 9
+                 QLatin1Char(' ') + code);
+  revisionList_->load(code);  // 10
+  static const QHash<QString, QString> pictures = {
+      // 11
+      {QStringLiteral("A"), QStringLiteral("motor.png")},
+      {QStringLiteral("B"), QStringLiteral("car.png")},
+      {QStringLiteral("C"), QStringLiteral("truck.png")},
+      {QStringLiteral("D"), QStringLiteral("bus.png")}};
+  const QPixmap picture(shell_->dataFile(pictures.value(code)));
+  if (!picture.isNull()) {
+    categoryimage->setPixmap(picture);
+    categoryimage->setAccessibleName(texts_.s(11) + QLatin1Char(' ') + code);
+    categoryimage->show();
+    categoryimage->raise();
+  }
+  learningPage->enterCategory(code);  // 3, 6, 7, 12-15
+}
+
+void TForm1::AdvSmoothButton31Click() {
+  if (!testPage->finishIfConfirmed(96))
+    return;
+  ResetLeftPanelColours();
+  AdvSmoothButton31->setColor(shell::kLightYellow);
+  state_.learningPage = false;  // the dock's Learning item sets it again
+  // Whichever way the user comes here, the list on screen is the stored one.
+  revisionList_->ensureLoadedFor(state_.currentCategory);
+  learningPage->returnToLearning();
+}
+
+void TForm1::storeRevisionList() {
+  if (!revisionList_->store())
+    showError(platform::UserIni::missingFilesMessage());
 }
 
 void TForm1::AdvSmoothButton85Click() {
@@ -227,8 +264,6 @@ void TForm1::troublesbtnClick() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (eventFilterLearning(watched, event))
-    return true;
   if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     // A release is delivered to each parent in turn when unused; act on the first.
@@ -242,14 +277,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 bool TForm1::FormKeyUp(QKeyEvent* event) {
   if (!state_.learningPage)
     return false;
-  if (dopowtorkilistbox1)
-    dopowtorkilistbox1->setSelectedIndex(-1);
+  learningPage->revisionPanel->clearSelection();
   // Held keys repeat their presses; one release steps once.
   if (!event->isAutoRepeat()) {
     if (event->key() == Qt::Key_Left)
-      stepQuestion(-1);
+      learningPage->stepQuestion(-1);
     if (event->key() == Qt::Key_Right)
-      stepQuestion(+1);
+      learningPage->stepQuestion(+1);
   }
   return true;
 }

@@ -16,6 +16,7 @@
 #include "bank/categories.h"
 #include "controls/roundbutton.h"
 #include "i18n/settingsfile.h"
+#include "learning/learningpage.h"
 #include "mocktest/testpage.h"
 #include "platform/userfolder.h"
 #include "reference/referencepages.h"
@@ -45,14 +46,13 @@ TForm1::TForm1(const shell::Services& services, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   buildMainWindow();
   buildLeftPanel();
-  buildLearningPage();
-  connectPages();
   const auto language = [this] { return state_.currentLanguage; };
   Form2 = new TForm2(programFolder(), this);
   aboutform = new Taboutform(programFolder(), this);
   helpform = new Thelpform(language, this);
   msgform = new Tmsgform(programFolder(), this);
   arrowform = new Tarrowform(programFolder(), language, this);
+  connectPages();
 }
 
 TForm1::~TForm1() = default;
@@ -144,6 +144,8 @@ void TForm1::buildMainWindow() {
   TabSheet19 = updatesPage;
   testPage = new mocktest::TestPage(*shell_, testState_, *revisionList_, PageControl1);
   TabSheet5 = testPage;
+  learningPage = new learning::LearningPage(*shell_, *revisionList_, PageControl1);
+  TabSheet2 = learningPage;
   for (const auto& [member, name] : sheets) {
     if (!*member) {
       *member = new QWidget(PageControl1);
@@ -206,6 +208,11 @@ void TForm1::connectPages() {
           &stats::StatsPage::statystykibuttonClick);
   connect(archivePage, &archive::ArchivePage::openTestRequested, testPage,
           &mocktest::TestPage::openStoredTest);
+  connect(startPage, &app::StartPage::categoryChosen, this, &TForm1::enterCategory);
+  connect(learningPage, &learning::LearningPage::shortcutHintRequested, this,
+          &TForm1::showShortcutHint);
+  connect(learningPage, &learning::LearningPage::resultToastRequested, msgform,
+          &Tmsgform::showResult);
   connect(testPage, &mocktest::TestPage::reportRequested, reportPage,
           &reports::ReportPage::AdvSmoothButton76Click);
   connect(testPage, &mocktest::TestPage::rulesRequested, this, [this] {
@@ -243,13 +250,10 @@ void TForm1::FormCreate() {
   ApplyLanguageTexts(state_.currentLanguage);
   state_.learningPage = false;  // 3
   state_.updatesAvailable = false;
-  hintBar->hintbutton->hide();   // 4
-  state_.reportName.clear();     // 5
-  for (int i = 0; i < 6; ++i) {  // 6
-    state_.answerMarks[i] = false;
-    testState_.selection[i] = false;
-  }
-  testState_.drawn = false;  // 7
+  hintBar->hintbutton->hide();  // 4
+  state_.reportName.clear();    // 5
+  testState_.clearSelection();  // 6: the learning page's marks start cleared with it
+  testState_.drawn = false;     // 7
   testState_.storeOnFinish = false;
   Form2->showSplash(services_.splashMilliseconds);  // 8, 9
   state_.lastMessage = texts_.s(1);                 // 10
@@ -279,9 +283,7 @@ void TForm1::FormCreate() {
       QFileInfo(services_.savedTestFile).isFile()) {
     openSavedTestAtStartup(services_.savedTestFile);
   }
-  state_.currentQuestionNumber = 0;  // 20
-  state_.mayAdd = true;
-  revisionList_->setCollecting(true);
+  revisionList_->setCollecting(true);  // 20: the learning page starts on question 0
   testState_.running = false;
   AdvSmoothButton31->setColor(shell::kLightYellow);  // 21
   updatesPage->startVersionCheck();                  // 22

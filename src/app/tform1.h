@@ -46,6 +46,9 @@ class ReportPage;
 namespace mocktest {
 class TestPage;
 }
+namespace learning {
+class LearningPage;
+}
 namespace updates {
 class UpdatesPage;
 }
@@ -143,6 +146,7 @@ class TForm1 : public QWidget {
   reference::HelpPage* helpPage = nullptr;
   updates::UpdatesPage* updatesPage = nullptr;
   mocktest::TestPage* testPage = nullptr;
+  learning::LearningPage* learningPage = nullptr;
 
   // Outside the main panel.
   controls::RoundButton* minimizebutton = nullptr;
@@ -164,53 +168,6 @@ class TForm1 : public QWidget {
   controls::RoundButton* AdvSmoothButton40 = nullptr;  // road signs
   controls::RoundButton* AdvSmoothButton79 = nullptr;
   controls::RoundButton* menubutton = nullptr;  // start page
-
-  // Learning page.
-  QLabel* Label1 = nullptr;  // current category
-  QWidget* panelabc = nullptr;
-  QPlainTextEdit* Memo3 = nullptr;  // question
-  controls::RoundButton* abutton = nullptr;
-  controls::RoundButton* bbutton = nullptr;
-  controls::RoundButton* cbutton = nullptr;
-  controls::RoundButton* dbutton = nullptr;
-  controls::RoundButton* ebutton = nullptr;
-  controls::RoundButton* fbutton = nullptr;
-  QLabel* Label23 = nullptr;  // letters A..D
-  QLabel* Label24 = nullptr;
-  QLabel* Label25 = nullptr;
-  QLabel* Label26 = nullptr;
-  QLabel* elabel = nullptr;
-  QLabel* flabel = nullptr;
-  controls::PictureBox* ImageTest = nullptr;  // question picture
-  QGroupBox* GroupBox5 = nullptr;
-  QPlainTextEdit* casememonauka = nullptr;  // knowledge bank
-  controls::RoundButton* markbutton = nullptr;
-  QProgressBar* AdvSmoothProgressBar1 = nullptr;
-  QGroupBox* GroupBox1 = nullptr;  // question number caption
-  QLineEdit* numeredit = nullptr;
-  QSpinBox* numer = nullptr;                           // hidden: the current question number
-  controls::RoundButton* AdvSmoothButton29 = nullptr;  // Back (hidden)
-  controls::RoundButton* AdvSmoothButton30 = nullptr;  // Next (hidden)
-  controls::RoundButton* sprawdzbutton = nullptr;      // check (hidden)
-  controls::RotaryMenu* AdvSmoothRotaryMenu1 = nullptr;
-  controls::LinkLabel* Label2 = nullptr;  // random
-  controls::RoundButton* arrowhintbutton = nullptr;
-  QTimer* Timer5 = nullptr;   // re-enables Back and Next
-  QTimer* Timer7 = nullptr;   // shows the selected revision entry
-  QTimer* Timer18 = nullptr;  // hides the plus picture
-  // Revision list.
-  QGroupBox* GroupBox2 = nullptr;
-  controls::SmoothListBox* dopowtorkilistbox1 = nullptr;
-  controls::OnOffSlider* AdvSmoothSlider1 = nullptr;
-  controls::RoundButton* AdvSmoothButton77 = nullptr;
-  QLabel* plusimg = nullptr;
-  QMenu* PopupMenu1 = nullptr;
-  QAction* usun = nullptr;
-  QAction* N1 = nullptr;
-  QAction* Informacjaooknie1 = nullptr;
-  QAction* WczWyczpowtrk1 = nullptr;
-  QAction* Eksportujlistnumerwpytapowtrkowych1 = nullptr;
-  QAction* Importujlistnumerwpytapowtrkowych1 = nullptr;
 
   // Auxiliary windows.
   TForm2* Form2 = nullptr;
@@ -241,26 +198,6 @@ class TForm1 : public QWidget {
 
   // Learning mode.
   void enterCategory(const QString& code);
-  void showQuestion();
-  void AdvSmoothButton30Click();  // Next
-  void AdvSmoothButton29Click();  // Back
-  void Label2Click();             // random
-  void numereditEnter();
-  void AdvSmoothRotaryMenu1ItemClick(int index);
-  void markAnswer(int index);  // 0 = A .. 5 = F
-  void sprawdzbuttonClick();
-  // Revision list.
-  void loadRevisionList(const QString& code);
-  void dopowtorkilistbox1ItemClick(int index);
-  void Timer7Timer();
-  void AdvSmoothSlider1Toggled(bool on, bool byUser);
-  void AdvSmoothButton77Click();
-  void endRevisionRun(bool listUsedUp);
-  void usunClick();
-  void N1Click();
-  void Informacjaooknie1Click();
-  void EksportujClick();
-  void ImportujClick();
 
   // Reference pages.
   void AdvSmoothButton38Click();  // highway code
@@ -279,17 +216,11 @@ class TForm1 : public QWidget {
   void buildMainWindow();
   void connectPages();
   void buildLeftPanel();
-  void buildLearningPage();
-  void buildRevisionPanel();
-  controls::RoundButton* answerButton(int index) const;
-  void setQuestionNumber(int number);  // numer, numeredit and the current number
-  void showRevisionList();
   void showStartPage();
   void showLeftPanel();
   void setDockIndicator(int current);  // -1 hides them all
   // Returns true when the key was used and must go no further.
   bool FormKeyUp(QKeyEvent* event);
-  bool eventFilterLearning(QObject* watched, QEvent* event);
   void FormResize();
   void FormCloseQuery();
   void switchLanguage(const QString& code);
@@ -299,7 +230,6 @@ class TForm1 : public QWidget {
   void openSavedTestAtStartup(const QString& path);  // mock test: a test file argument
   void openStoredTest(const QString& path);          // mock test: from the archive
   void storeRevisionList();                          // learning: the current revision list
-  void stepQuestion(int delta);                      // learning: previous/next question
 
   shell::Shell* shell_;
   const shell::Services& services_;
@@ -309,7 +239,4 @@ class TForm1 : public QWidget {
   // Mock test: the 50 slots of the test on screen and its clock.
   mocktest::TestState testState_;
   learning::RevisionList* revisionList_;
-  // Learning: the question on screen.
-  QString correctLetters_;
-  QString shownPicturePath_;
 };

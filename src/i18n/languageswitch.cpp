@@ -14,6 +14,7 @@
 #include "controls/verticaldock.h"
 #include "i18n/resultline.h"
 #include "i18n/settingsfile.h"
+#include "learning/learningpage.h"
 #include "mocktest/testpage.h"
 #include "shell/uikit.h"
 #include "stats/statspage.h"
@@ -151,16 +152,7 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
   for (int item = 0; item < 5 && item < menudock->count(); ++item) {
     menudock->setItemCaption(item, t.s(5 + item));
   }
-  if (AdvSmoothRotaryMenu1) {
-    const int rotary[] = {20, 23, 21, 19};
-    for (int item = 0; item < 4; ++item)
-      AdvSmoothRotaryMenu1->setItemCaption(item, t.s(rotary[item]));
-  }
-  if (auto* slider =
-          mainpanel->findChild<controls::OnOffSlider*>(QStringLiteral("AdvSmoothSlider1"))) {
-    slider->setOnCaption(t.s(29));
-    slider->setOffCaption(t.s(30));
-  }
+  learningPage->applyTexts();
   statsPage->applyTexts();
 
   // The button of the current language is marked like the current activity.

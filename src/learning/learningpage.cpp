@@ -1,52 +1,34 @@
-// Learning mode: entering a category, showing and stepping through its questions,
+// Learning mode: showing and stepping through the questions of the current category,
 // marking and checking answers.
-#include <QCursor>
-#include <QDir>
+#include "learning/learningpage.h"
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPropertyAnimation>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTimer>
 
-#include "app/auxwindows.h"
-#include "app/startpage.h"
-#include "app/tform1.h"
 #include "bank/bankfile.h"
-#include "controls/onoffslider.h"
 #include "controls/picturebox.h"
 #include "controls/rotarymenu.h"
 #include "controls/roundbutton.h"
-#include "controls/smoothlistbox.h"
 #include "learning/answercheck.h"
 #include "learning/revisionlist.h"
-#include "mocktest/testpage.h"
+#include "learning/revisionpanel.h"
 #include "platform/random.h"
 #include "reports/questionexport.h"
+#include "shell/questionview.h"
+#include "shell/shell.h"
 #include "shell/uikit.h"
 #include "stats/statsfile.h"
 
+namespace learning {
+
 namespace {
-
-const QString kCorrectBadge = QStringLiteral("     Correct");
-
-QLabel* letterLabel(QWidget* parent, const char* name, const QString& letter) {
-  auto* label = new QLabel(letter, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setAlignment(Qt::AlignCenter);
-  QFont font = label->font();
-  font.setPointSize(14);
-  font.setBold(true);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(0x1F, 0x3A, 0x68));
-  label->setPalette(palette);
-  return label;
-}
 
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& place) {
   auto* box = new QGroupBox(title, parent);
@@ -66,15 +48,13 @@ controls::RoundButton* hiddenButton(QWidget* parent, const char* name) {
 
 }  // namespace
 
-controls::RoundButton* TForm1::answerButton(int index) const {
-  controls::RoundButton* const buttons[] = {abutton, bbutton, cbutton, dbutton, ebutton, fbutton};
-  return index >= 0 && index < 6 ? buttons[index] : nullptr;
-}
+LearningPage::LearningPage(shell::Shell& shell, RevisionList& revisionList, QWidget* parent)
+    : QWidget(parent), shell_(shell), revisionList_(revisionList) {
+  setObjectName(QStringLiteral("TabSheet2"));
+  QFont plain = font();
+  plain.setBold(false);  // set explicitly, or the bold of a frame would be inherited
 
-void TForm1::buildLearningPage() {
-  QWidget* page = TabSheet2;
-
-  Label1 = new QLabel(QStringLiteral("..."), page);
+  Label1 = new QLabel(QStringLiteral("..."), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(16, 6, 400, 24);
   QFont categoryFont = Label1->font();
@@ -82,80 +62,65 @@ void TForm1::buildLearningPage() {
   categoryFont.setBold(true);
   Label1->setFont(categoryFont);
 
-  // The question and its answers.
-  panelabc = new QWidget(page);
+  // The question, its answers, its picture and how many answers to mark.
+  panelabc = new QWidget(this);
   panelabc->setObjectName(QStringLiteral("panelabc"));
   panelabc->setGeometry(12, 32, 606, 372);
-  Memo3 = new QPlainTextEdit(panelabc);
-  Memo3->setObjectName(QStringLiteral("Memo3"));
-  Memo3->setReadOnly(true);
-  Memo3->setGeometry(0, 0, 606, 92);
-  QFont questionFont = Memo3->font();
-  questionFont.setPointSize(12);
-  questionFont.setBold(true);
-  Memo3->setFont(questionFont);
-  Memo3->setAccessibleName(QStringLiteral("Question"));
-
-  const std::tuple<controls::RoundButton**, const char*, QLabel**, const char*> answers[] = {
-      {&abutton, "abutton", &Label23, "Label23"}, {&bbutton, "bbutton", &Label24, "Label24"},
-      {&cbutton, "cbutton", &Label25, "Label25"}, {&dbutton, "dbutton", &Label26, "Label26"},
-      {&ebutton, "ebutton", &elabel, "elabel"},   {&fbutton, "fbutton", &flabel, "flabel"},
-  };
-  QFont answerFont = font();
-  answerFont.setPointSize(10);
-  for (int i = 0; i < 6; ++i) {
-    const auto& [button, buttonName, label, labelName] = answers[i];
-    const int column = i % 2;
-    const int row = i / 2;
-    const int x = column * 306;
-    const int y = 100 + row * 92;
-    const QString letter(QChar('A' + i));
-    *label = letterLabel(panelabc, labelName, letter);
-    (*label)->setGeometry(x, y, 24, 84);
-    *button = shell::roundButton(panelabc, QLatin1String(buttonName), QString(),
-                                 QRect(x + 26, y, 274, 84));
-    (*button)->setFont(answerFont);
-    (*button)->setStatusCaption(kCorrectBadge);
-    (*button)->setAccessibleDescription(QStringLiteral("Answer %1").arg(letter));
-    connect(*button, &QAbstractButton::clicked, this, [this, i] { markAnswer(i); });
-  }
-
-  // Picture, how many answers to mark, and the knowledge bank.
-  ImageTest = new controls::PictureBox(page);
-  ImageTest->setObjectName(QStringLiteral("ImageTest"));
+  shell::QuestionViewNames names;
+  names.question = QStringLiteral("Memo3");
+  names.answers = {QStringLiteral("abutton"), QStringLiteral("bbutton"), QStringLiteral("cbutton"),
+                   QStringLiteral("dbutton"), QStringLiteral("ebutton"), QStringLiteral("fbutton")};
+  names.letters = {QStringLiteral("Label23"), QStringLiteral("Label24"), QStringLiteral("Label25"),
+                   QStringLiteral("Label26"), QStringLiteral("elabel"),  QStringLiteral("flabel")};
+  names.picture = QStringLiteral("ImageTest");
+  names.markHint = QStringLiteral("markbutton");
+  view_ = std::make_unique<shell::QuestionView>(
+      panelabc, names, shell::QuestionViewPlace{92, 100, 84, 92}, this, this);
+  Memo3 = view_->question;
+  abutton = view_->answers[0];
+  bbutton = view_->answers[1];
+  cbutton = view_->answers[2];
+  dbutton = view_->answers[3];
+  ebutton = view_->answers[4];
+  fbutton = view_->answers[5];
+  Label23 = view_->letters[0];
+  Label24 = view_->letters[1];
+  Label25 = view_->letters[2];
+  Label26 = view_->letters[3];
+  elabel = view_->letters[4];
+  flabel = view_->letters[5];
+  ImageTest = view_->picture;
   ImageTest->setGeometry(628, 32, 300, 206);
-  ImageTest->setAccessibleName(QStringLiteral("Question picture"));
-  markbutton = new controls::RoundButton(page);
-  markbutton->setObjectName(QStringLiteral("markbutton"));
+  markbutton = view_->markHint;
   markbutton->setGeometry(628, 244, 300, 30);
-  markbutton->setColor(QColor(0xE8, 0xF1, 0xFB));
-  markbutton->setFocusPolicy(Qt::NoFocus);
-  GroupBox5 = groupBox(page, "GroupBox5", QString(), QRect(628, 278, 300, 126));
+  markbutton->setFont(plain);
+  for (int i = 0; i < 6; ++i)
+    connect(view_->answers[i], &QAbstractButton::clicked, this, [this, i] { markAnswer(i); });
+
+  // The knowledge bank.
+  GroupBox5 = groupBox(this, "GroupBox5", QString(), QRect(628, 278, 300, 126));
   casememonauka = new QPlainTextEdit(GroupBox5);
   casememonauka->setObjectName(QStringLiteral("casememonauka"));
   casememonauka->setReadOnly(true);
   casememonauka->setGeometry(6, 8, 288, 112);
   casememonauka->setAccessibleName(QStringLiteral("Knowledge bank"));
-  QFont plain = font();
-  plain.setBold(false);  // set explicitly, or the bold of the frame would be inherited
   casememonauka->setFont(plain);
 
   // Moving through the questions.
   GroupBox1 =
-      groupBox(page, "GroupBox1", QStringLiteral(" Question number: "), QRect(12, 412, 404, 228));
+      groupBox(this, "GroupBox1", QStringLiteral(" Question number: "), QRect(12, 412, 404, 228));
   AdvSmoothRotaryMenu1 = new controls::RotaryMenu(GroupBox1);
   AdvSmoothRotaryMenu1->setObjectName(QStringLiteral("AdvSmoothRotaryMenu1"));
   AdvSmoothRotaryMenu1->setGeometry(8, 24, 196, 196);
   AdvSmoothRotaryMenu1->setStopAngle(245.0);
   AdvSmoothRotaryMenu1->setAccessibleName(QStringLiteral("Question menu"));
   const char* rotaryCaptions[] = {"Dalej", "Eksportuj", "Sprawdź", "Wstecz"};
-  for (int item = 0; item < 4; ++item) {
+  for (int item = 0; item < 4; ++item)
     AdvSmoothRotaryMenu1->setItemCaption(item, QString::fromUtf8(rotaryCaptions[item]));
-  }
   connect(AdvSmoothRotaryMenu1, &controls::RotaryMenu::itemClicked, this,
-          &TForm1::AdvSmoothRotaryMenu1ItemClick);
-
+          &LearningPage::AdvSmoothRotaryMenu1ItemClick);
   AdvSmoothRotaryMenu1->setFont(plain);
+
   numeredit = new QLineEdit(GroupBox1);
   numeredit->setObjectName(QStringLiteral("numeredit"));
   numeredit->setGeometry(220, 40, 90, 32);
@@ -169,13 +134,13 @@ void TForm1::buildLearningPage() {
   numeredit->setFont(numberFont);
   numeredit->setAccessibleName(QStringLiteral("Question number"));
   numeredit->installEventFilter(this);
-  connect(numeredit, &QLineEdit::returnPressed, this, &TForm1::numereditEnter);
+  connect(numeredit, &QLineEdit::returnPressed, this, &LearningPage::numereditEnter);
 
   Label2 = new controls::LinkLabel(QStringLiteral("random"), GroupBox1);
   Label2->setFont(plain);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setGeometry(318, 40, 80, 32);
-  connect(Label2, &controls::LinkLabel::clicked, this, &TForm1::Label2Click);
+  connect(Label2, &controls::LinkLabel::clicked, this, &LearningPage::Label2Click);
 
   AdvSmoothProgressBar1 = new QProgressBar(GroupBox1);
   AdvSmoothProgressBar1->setObjectName(QStringLiteral("AdvSmoothProgressBar1"));
@@ -191,20 +156,22 @@ void TForm1::buildLearningPage() {
   arrowhintbutton->setText(QStringLiteral("⌨  ← →"));
   arrowhintbutton->setHint(QStringLiteral("Keyboard shortcuts"));
   arrowhintbutton->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
-  connect(arrowhintbutton, &QAbstractButton::clicked, this, &TForm1::showShortcutHint);
+  connect(arrowhintbutton, &QAbstractButton::clicked, this, &LearningPage::shortcutHintRequested);
 
   AdvSmoothButton29 = hiddenButton(GroupBox1, "AdvSmoothButton29");
   AdvSmoothButton30 = hiddenButton(GroupBox1, "AdvSmoothButton30");
   sprawdzbutton = hiddenButton(GroupBox1, "sprawdzbutton");
-  connect(AdvSmoothButton29, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton29Click);
-  connect(AdvSmoothButton30, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton30Click);
-  connect(sprawdzbutton, &QAbstractButton::clicked, this, &TForm1::sprawdzbuttonClick);
+  connect(AdvSmoothButton29, &QAbstractButton::clicked, this,
+          &LearningPage::AdvSmoothButton29Click);
+  connect(AdvSmoothButton30, &QAbstractButton::clicked, this,
+          &LearningPage::AdvSmoothButton30Click);
+  connect(sprawdzbutton, &QAbstractButton::clicked, this, &LearningPage::sprawdzbuttonClick);
 
   numer = new QSpinBox(GroupBox1);
   numer->setObjectName(QStringLiteral("numer"));
   numer->setRange(0, 0);
   numer->hide();
-  connect(numer, qOverload<int>(&QSpinBox::valueChanged), this, [this] { showQuestion(); });
+  connect(numer, qOverload<int>(&QSpinBox::valueChanged), this, &LearningPage::showQuestion);
 
   Timer5 = new QTimer(this);
   Timer5->setObjectName(QStringLiteral("Timer5"));
@@ -215,138 +182,128 @@ void TForm1::buildLearningPage() {
     AdvSmoothButton29->setEnabled(true);
   });
 
-  buildRevisionPanel();
+  revisionPanel = new RevisionPanel(shell_, revisionList_, this);
+  revisionPanel->setGeometry(428, 412, 400, 228);
+  connect(revisionPanel, &RevisionPanel::questionRequested, this, &LearningPage::goToQuestion);
+  connect(revisionPanel, &RevisionPanel::runStarted, this, &LearningPage::revisionRunStarted);
+  connect(revisionPanel, &RevisionPanel::runEnded, this, &LearningPage::revisionRunEnded);
 
-  connect(startPage, &app::StartPage::categoryChosen, this, &TForm1::enterCategory);
-  ImageTest->load(bank::noQuestionPicturePath(programFolder()));
+  ImageTest->load(bank::noQuestionPicturePath(shell_.programFolder()));
 }
 
-void TForm1::setQuestionNumber(int number) {
-  state_.currentQuestionNumber = number;
+LearningPage::~LearningPage() = default;
+
+controls::RoundButton* LearningPage::answerButton(int index) const {
+  return view_->answer(index);
+}
+
+void LearningPage::setQuestionNumber(int number) {
+  questionNumber_ = number;
   numeredit->setText(QString::number(number));
 }
 
-void TForm1::enterCategory(const QString& code) {
-  storeRevisionList();                        // 1
-  state_.currentCategory = code;              // 2
-  PageControl1->setCurrentWidget(TabSheet2);  // 3
-  AdvSmoothRotaryMenu1->setStopAngle(245.0);
-  state_.learningPage = true;
-  setDockIndicator(1);
-  showLeftPanel();                                                    // 4
-  QCursor::setPos(mapToGlobal(mainpanel->pos() + QPoint(100, 105)));  // 5
-  const int count = state_.questionCount(code);                       // 6
-  numer->blockSignals(true);
-  numer->setMaximum(count);
-  numer->blockSignals(false);
-  ShowHintBar(texts_.s(11) + QLatin1Char(' ') + code);                 // 7
-  testPage->categoryEntered(code);                                     // 8, 16, 17
-  setWindowTitle(texts_.s(1) + QStringLiteral(" - ") + texts_.s(11) +  // 9
-                 QLatin1Char(' ') + code);
-  loadRevisionList(code);  // 10
-  static const QHash<QString, QString> pictures = {
-      // 11
-      {QStringLiteral("A"), QStringLiteral("data/motor.png")},
-      {QStringLiteral("B"), QStringLiteral("data/car.png")},
-      {QStringLiteral("C"), QStringLiteral("data/truck.png")},
-      {QStringLiteral("D"), QStringLiteral("data/bus.png")}};
-  const QPixmap picture(QDir(programFolder()).filePath(pictures.value(code)));
-  if (!picture.isNull()) {
-    categoryimage->setPixmap(picture);
-    categoryimage->setAccessibleName(texts_.s(11) + QLatin1Char(' ') + code);
-    categoryimage->show();
-    categoryimage->raise();
+void LearningPage::showNumber(int number) {
+  if (numer->value() == number) {
+    showQuestion();
+  } else {
+    numer->setValue(number);
   }
-  stats::StatisticsFile statistics(userIni_, code);  // 12
-  const int remembered = qBound(0, statistics.rememberedQuestion(), count);
+}
+
+void LearningPage::setQuestionRange() {
+  numer->blockSignals(true);
+  numer->setMaximum(shell_.state().questionCount(shell_.state().currentCategory));
+  numer->blockSignals(false);
+}
+
+void LearningPage::enterCategory(const QString& code) {
+  shell_.showPage(this);  // 3
+  AdvSmoothRotaryMenu1->setStopAngle(245.0);
+  setQuestionRange();                                          // 6
+  shell_.ShowHintBar(shell_.s(11) + QLatin1Char(' ') + code);  // 7
+  const int count = shell_.state().questionCount(code);        // 12
+  const int remembered =
+      qBound(0, stats::StatisticsFile(shell_.userIni(), code).rememberedQuestion(), count);
   setQuestionNumber(remembered);
   Memo3->clear();  // 13
   for (int i = 0; i < 6; ++i) {
     answerButton(i)->setText(QString());
     answerButton(i)->setColor(shell::kSkyBlue);
   }
-  state_.mayAdd = false;
-  Label1->setText(texts_.s(11) + QLatin1Char(' ') + code);  // 14
+  mayAdd_ = false;
+  Label1->setText(shell_.s(11) + QLatin1Char(' ') + code);  // 14
   Label1->show();
   ImageTest->show();
-  numer->blockSignals(true);  // 15
+  numer->blockSignals(true);  // 15: shown also when numer held that number already
   numer->setValue(remembered);
   numer->blockSignals(false);
   showQuestion();
 }
 
-void TForm1::AdvSmoothButton31Click() {
-  if (testState_.running) {
-    if (!testPage->finishIfConfirmed(96))
-      return;
-  }
-  ResetLeftPanelColours();
-  AdvSmoothButton31->setColor(shell::kLightYellow);
-  state_.learningPage = false;  // the dock's Learning item sets it again
-  PageControl1->setCurrentWidget(TabSheet2);
-  // Whichever way the user comes here, the list on screen is the stored one.
-  revisionList_->ensureLoadedFor(state_.currentCategory);
-  const int count = state_.questionCount(state_.currentCategory);
-  numer->blockSignals(true);
-  numer->setMaximum(count);
-  numer->blockSignals(false);
-  stats::StatisticsFile statistics(userIni_, state_.currentCategory);
-  const int remembered = qBound(0, statistics.rememberedQuestion(), count);
+void LearningPage::returnToLearning() {
+  shell_.showPage(this);
+  setQuestionRange();
+  const QString code = shell_.state().currentCategory;
+  const int count = shell_.state().questionCount(code);
+  const int remembered =
+      qBound(0, stats::StatisticsFile(shell_.userIni(), code).rememberedQuestion(), count);
   setQuestionNumber(remembered);
-  if (numer->value() == remembered) {
-    showQuestion();
-  } else {
-    numer->setValue(remembered);
+  showNumber(remembered);
+}
+
+void LearningPage::dockLearningChosen() {
+  Label1->setText(shell_.s(11) + QLatin1Char(' ') + shell_.state().currentCategory);
+  Label1->show();
+  for (QGroupBox* group : {GroupBox1, static_cast<QGroupBox*>(revisionPanel)}) {
+    group->hide();  // hidden and shown again to repaint
+    group->show();
   }
 }
 
-void TForm1::showQuestion() {
-  const QString code = state_.currentCategory;
+void LearningPage::goToQuestion(int number) {
+  setQuestionNumber(number);
+  showNumber(number);
+}
+
+void LearningPage::showQuestion() {
+  const QString code = shell_.state().currentCategory;
   const bank::CategoryInfo* category = bank::categoryInfo(code);
   const int number = numer->value();
-  state_.currentQuestionNumber = number;
-  for (bool& mark : state_.answerMarks)
-    mark = false;                // 1
-  for (int i = 0; i < 6; ++i) {  // 2
-    controls::RoundButton* button = answerButton(i);
-    button->setPicture(QPixmap());
-    button->setText(QString());
-    button->setColor(shell::kSkyBlue);
-    button->setStatusVisible(false);
-  }
+  questionNumber_ = number;
+  for (bool& mark : answerMarks_)
+    mark = false;         // 1
+  view_->clearAnswers();  // 2
+  view_->paintAnswers(shell::kSkyBlue);
+  view_->hideAnswerBadges();
   sprawdzbutton->setEnabled(true);  // 3
-  state_.mayAdd = true;
-  if (!revisionList_->revisionRun())
-    stats::StatisticsFile(userIni_, code).rememberQuestion(number);  // 4
-  if (number == 0 || !category) {                                    // 5
+  mayAdd_ = true;
+  if (!revisionList_.revisionRun())
+    stats::StatisticsFile(shell_.userIni(), code).rememberQuestion(number);  // 4
+  const QString programFolder = shell_.programFolder();
+  if (number == 0 || !category) {  // 5
     ImageTest->show();
-    ImageTest->load(bank::noQuestionPicturePath(programFolder()));
-    shownPicturePath_ = bank::noQuestionPicturePath(programFolder());
+    shownPicturePath_ = bank::noQuestionPicturePath(programFolder);
+    ImageTest->load(shownPicturePath_);
     return;
   }
   const int count = category->questionCount;  // 6
   AdvSmoothProgressBar1->setValue(qRound(number * 100.0 / count));
   GroupBox1->setTitle(
       QStringLiteral(" %1 %2 %3 %4")
-          .arg(texts_.s(188), QString::number(number), texts_.s(189), QString::number(count)));
+          .arg(shell_.s(188), QString::number(number), shell_.s(189), QString::number(count)));
   bank::QuestionRecord record;
   bank::BankError error;
-  if (!bank::readQuestion(state_.bankFile(code), number, &record, &error)) {
+  if (!bank::readQuestion(shell_.state().bankFile(code), number, &record, &error)) {
     Memo3->clear();
     casememonauka->clear();
-    showError(error.message());
+    shell_.showError(error.message());
     return;
   }
   panelabc->show();
-  Memo3->setPlainText(record.question());
-  controls::RoundButton* const buttons[6] = {abutton, bbutton, cbutton, dbutton, ebutton, fbutton};
-  shell::showAnswers(record, *category, programFolder(), buttons, elabel, flabel);
+  view_->showRecord(record, *category, programFolder);
   shell::showKnowledge(casememonauka, record.note());
   correctLetters_ = record.correctLetters();
-  if (!correctLetters_.isEmpty())
-    markbutton->setText(bank::markHint(correctLetters_));
-  const QString picture =
-      bank::questionPicturePath(programFolder(), *category, record.pictureFile());
+  const QString picture = bank::questionPicturePath(programFolder, *category, record.pictureFile());
   ImageTest->show();
   ImageTest->load(picture);
   ImageTest->setAccessibleDescription(record.pictureFile().isEmpty() ? QString()
@@ -354,56 +311,67 @@ void TForm1::showQuestion() {
   shownPicturePath_ = picture;
 }
 
-void TForm1::AdvSmoothButton30Click() {
+void LearningPage::AdvSmoothButton30Click() {
   AdvSmoothButton30->setEnabled(false);
   Timer5->start();
-  shell_->slideHintBarOut();
-  if (numer->value() < state_.questionCount(state_.currentCategory)) {
-    const int next = state_.currentQuestionNumber + 1;
+  shell_.slideHintBarOut();
+  if (numer->value() < shell_.state().questionCount(shell_.state().currentCategory)) {
+    const int next = questionNumber_ + 1;
     setQuestionNumber(next);
     numer->setValue(next);
   }
 }
 
-void TForm1::AdvSmoothButton29Click() {
+void LearningPage::AdvSmoothButton29Click() {
   AdvSmoothButton29->setEnabled(false);
   Timer5->start();
-  shell_->slideHintBarOut();
+  shell_.slideHintBarOut();
   if (numer->value() > 1) {
-    const int previous = state_.currentQuestionNumber - 1;
+    const int previous = questionNumber_ - 1;
     setQuestionNumber(previous);
     numer->setValue(previous);
   }
 }
 
-void TForm1::Label2Click() {
-  const int count = state_.questionCount(state_.currentCategory);
+void LearningPage::Label2Click() {
+  const int count = shell_.state().questionCount(shell_.state().currentCategory);
   if (count < 1)
     return;
-  const int number = services_.random->between(1, count);
+  const int number = shell_.random().between(1, count);
   setQuestionNumber(number);
   numer->setValue(number);
 }
 
-void TForm1::numereditEnter() {
-  const int count = state_.questionCount(state_.currentCategory);
-  const int target = learning::numberEntryTarget(numeredit->text(), count);
+void LearningPage::numereditEnter() {
+  const int count = shell_.state().questionCount(shell_.state().currentCategory);
+  const int target = numberEntryTarget(numeredit->text(), count);
   if (target == 0)
     return;
   numeredit->setText(QString::number(target));
   numer->setValue(target);
-  state_.currentQuestionNumber = numer->value();
-  state_.mayAdd = true;
+  questionNumber_ = numer->value();
+  mayAdd_ = true;
 }
 
-void TForm1::stepQuestion(int delta) {
+void LearningPage::stepQuestion(int delta) {
   if (delta < 0 && AdvSmoothButton29->isEnabled())
     AdvSmoothButton29->click();
   if (delta > 0 && AdvSmoothButton30->isEnabled())
     AdvSmoothButton30->click();
 }
 
-void TForm1::AdvSmoothRotaryMenu1ItemClick(int index) {
+void LearningPage::exportQuestion() {
+  reports::QuestionExport question;
+  question.number = questionNumber_;
+  question.category = shell_.state().currentCategory;
+  question.question = Memo3->toPlainText();
+  for (int i = 0; i < 6; ++i)
+    question.answers[i] = answerButton(i)->text();
+  question.correctLetters = correctLetters_;
+  reports::exportQuestion(shell_, question, shownPicturePath_, this);
+}
+
+void LearningPage::AdvSmoothRotaryMenu1ItemClick(int index) {
   switch (index) {
     case 0:
       if (AdvSmoothButton30->isEnabled())
@@ -411,15 +379,8 @@ void TForm1::AdvSmoothRotaryMenu1ItemClick(int index) {
       break;
     case 1:
       if (sprawdzbutton->isEnabled()) {
-        reports::QuestionExport question;
-        question.number = state_.currentQuestionNumber;
-        question.category = state_.currentCategory;
-        question.question = Memo3->toPlainText();
-        for (int i = 0; i < 6; ++i)
-          question.answers[i] = answerButton(i)->text();
-        question.correctLetters = correctLetters_;
-        reports::exportQuestion(*shell_, question, shownPicturePath_, this);
-        ShowHintBar(texts_.s(128));
+        exportQuestion();
+        shell_.ShowHintBar(shell_.s(128));
       }
       break;
     case 2:
@@ -435,65 +396,78 @@ void TForm1::AdvSmoothRotaryMenu1ItemClick(int index) {
   }
 }
 
-void TForm1::markAnswer(int index) {
-  bool& mark = state_.answerMarks[index];
+void LearningPage::markAnswer(int index) {
+  bool& mark = answerMarks_[index];
   mark = !mark;
   answerButton(index)->setColor(mark ? shell::kLightYellow : shell::kSkyBlue);
 }
 
-void TForm1::sprawdzbuttonClick() {
-  const QString marked = learning::markedLetters(state_.answerMarks);  // 1
-  const learning::CheckResult result = learning::checkAnswer(marked, correctLetters_);
-  if (result == learning::CheckResult::WrongCount) {  // 2
-    ShowHintBar(learning::markCountHint(correctLetters_));
+void LearningPage::sprawdzbuttonClick() {
+  const QString marked = markedLetters(answerMarks_);  // 1
+  const CheckResult result = checkAnswer(marked, correctLetters_);
+  if (result == CheckResult::WrongCount) {  // 2
+    shell_.ShowHintBar(markCountHint(correctLetters_));
     return;
   }
-  for (int i = 0; i < 6; ++i) {  // 3
-    if (correctLetters_.contains(QChar('A' + i)))
-      answerButton(i)->setStatusVisible(true);
-  }
-  stats::StatisticsFile statistics(userIni_, state_.currentCategory);
-  const int number = state_.currentQuestionNumber;
-  if (result == learning::CheckResult::Correct) {  // 4
+  view_->showCorrectBadges(correctLetters_);  // 3
+  stats::StatisticsFile statistics(shell_.userIni(), shell_.state().currentCategory);
+  const int number = questionNumber_;
+  const bool run = revisionList_.revisionRun();
+  if (result == CheckResult::Correct) {  // 4
     statistics.addCorrectCheck();
-    ShowHintBar(QStringLiteral("Correct answer!"));
-    if (revisionList_->revisionRun())
-      msgform->showResult(true);
-    const int selected = dopowtorkilistbox1->selectedIndex();
-    if (selected >= 0 && revisionList_->questionNumberAt(selected) == number) {
-      revisionList_->removeAt(selected);
-      dopowtorkilistbox1->setSelectedIndex(-1);
-      state_.mayAdd = false;
-      if (revisionList_->revisionRun()) {
-        if (revisionList_->count() > 0) {
-          const int first = qMax(0, dopowtorkilistbox1->itemAt(QPoint(8, 8)));
-          dopowtorkilistbox1->setSelectedIndex(first);
-          Timer7->start();
-        } else {
-          endRevisionRun(true);
-        }
-      }
+    shell_.ShowHintBar(QStringLiteral("Correct answer!"));
+    if (run)
+      emit resultToastRequested(true);
+    const int selected = revisionPanel->selectedEntry();
+    if (selected >= 0 && revisionList_.questionNumberAt(selected) == number) {
+      revisionList_.removeAt(selected);
+      revisionPanel->clearSelection();
+      mayAdd_ = false;
+      if (run)
+        revisionPanel->continueRun();
     }
     return;
   }
   statistics.addWrongCheck();  // 5
-  ShowHintBar(QStringLiteral("Wrong answer!"));
-  if (revisionList_->revisionRun())
-    msgform->showResult(false);
-  if (state_.mayAdd && revisionList_->collect(number)) {
-    state_.mayAdd = false;
-    plusimg->show();
-    Timer18->start();
+  shell_.ShowHintBar(QStringLiteral("Wrong answer!"));
+  if (run)
+    emit resultToastRequested(false);
+  if (mayAdd_ && revisionList_.collect(number)) {
+    mayAdd_ = false;
+    revisionPanel->showAdded();
   }
-  if (revisionList_->revisionRun() && revisionList_->count() == 0) {
-    dialogs().information(texts_.s(1), texts_.s(155) + QLatin1Char('\r') + texts_.s(156));
-  }
+  if (run && revisionList_.count() == 0)
+    shell_.inform(shell_.s(155) + QLatin1Char('\r') + shell_.s(156));
 }
 
-bool TForm1::eventFilterLearning(QObject* watched, QEvent* event) {
-  // A click into the number field selects its whole text, ready to be typed over.
-  if (watched == numeredit && event->type() == QEvent::MouseButtonRelease) {
-    QTimer::singleShot(0, numeredit, &QLineEdit::selectAll);
-  }
-  return false;
+void LearningPage::revisionRunStarted() {
+  numeredit->setEnabled(false);
+  AdvSmoothButton29->setEnabled(false);
+  AdvSmoothButton30->setEnabled(false);
 }
+
+void LearningPage::revisionRunEnded() {
+  Timer5->stop();
+  AdvSmoothButton29->setEnabled(true);
+  AdvSmoothButton30->setEnabled(true);
+  numeredit->setEnabled(true);
+  numeredit->setText(QStringLiteral("1"));
+  questionNumber_ = 1;
+  showNumber(1);
+}
+
+void LearningPage::applyTexts() {
+  const int rotary[] = {20, 23, 21, 19};
+  for (int item = 0; item < 4; ++item)
+    AdvSmoothRotaryMenu1->setItemCaption(item, shell_.s(rotary[item]));
+  revisionPanel->applyTexts();
+}
+
+bool LearningPage::eventFilter(QObject* watched, QEvent* event) {
+  // A click into the number field selects its whole text, ready to be typed over.
+  if (watched == numeredit && event->type() == QEvent::MouseButtonRelease)
+    QTimer::singleShot(0, numeredit, &QLineEdit::selectAll);
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace learning

@@ -1,21 +1,22 @@
-// The revision list: collected question numbers of the current category, its file,
-// the switch that collects wrong answers, revision runs and the list's menu.
+// The revision list on the learning page: the list box that shows the collected question
+// numbers of the current category, the switch that collects wrong answers, revision
+// runs and the list's menu.
+#include "learning/revisionpanel.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QSpinBox>
 #include <QTimer>
 
-#include "app/tform1.h"
 #include "controls/onoffslider.h"
 #include "controls/roundbutton.h"
 #include "controls/smoothlistbox.h"
 #include "learning/learningtexts.h"
 #include "learning/revisionlist.h"
-#include "platform/userfolder.h"
+#include "shell/shell.h"
+
+namespace learning {
 
 namespace {
 
@@ -28,15 +29,14 @@ controls::SmoothListItem revisionItem(const QString& entry) {
 
 }  // namespace
 
-void TForm1::buildRevisionPanel() {
-  GroupBox2 = new QGroupBox(QStringLiteral(" Repeat: "), TabSheet2);
-  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-  GroupBox2->setGeometry(428, 412, 400, 228);
-  QFont bold = GroupBox2->font();
+RevisionPanel::RevisionPanel(shell::Shell& shell, RevisionList& list, QWidget* parent)
+    : QGroupBox(QStringLiteral(" Repeat: "), parent), shell_(shell), list_(list) {
+  setObjectName(QStringLiteral("GroupBox2"));
+  QFont bold = font();
   bold.setBold(true);
-  GroupBox2->setFont(bold);
+  setFont(bold);
 
-  dopowtorkilistbox1 = new controls::SmoothListBox(GroupBox2);
+  dopowtorkilistbox1 = new controls::SmoothListBox(this);
   dopowtorkilistbox1->setObjectName(QStringLiteral("dopowtorkilistbox1"));
   dopowtorkilistbox1->setGeometry(10, 26, 170, 192);
   dopowtorkilistbox1->setAccessibleName(QStringLiteral("Revision list"));
@@ -46,31 +46,32 @@ void TForm1::buildRevisionPanel() {
   dopowtorkilistbox1->setFont(listFont);
   dopowtorkilistbox1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(dopowtorkilistbox1, &controls::SmoothListBox::itemClicked, this,
-          &TForm1::dopowtorkilistbox1ItemClick);
+          &RevisionPanel::dopowtorkilistbox1ItemClick);
   connect(dopowtorkilistbox1, &controls::SmoothListBox::itemDoubleClicked, this,
-          &TForm1::dopowtorkilistbox1ItemClick);
+          &RevisionPanel::dopowtorkilistbox1ItemClick);
 
-  AdvSmoothSlider1 = new controls::OnOffSlider(GroupBox2);
+  AdvSmoothSlider1 = new controls::OnOffSlider(this);
   AdvSmoothSlider1->setObjectName(QStringLiteral("AdvSmoothSlider1"));
   AdvSmoothSlider1->setGeometry(196, 30, 130, 34);
   AdvSmoothSlider1->setFont(listFont);
   AdvSmoothSlider1->setOn(true);
   AdvSmoothSlider1->setAccessibleName(QStringLiteral("Collect wrong answers"));
   connect(AdvSmoothSlider1, &controls::OnOffSlider::toggled, this,
-          &TForm1::AdvSmoothSlider1Toggled);
+          &RevisionPanel::AdvSmoothSlider1Toggled);
 
-  AdvSmoothButton77 = new controls::RoundButton(GroupBox2);
+  AdvSmoothButton77 = new controls::RoundButton(this);
   AdvSmoothButton77->setObjectName(QStringLiteral("AdvSmoothButton77"));
   AdvSmoothButton77->setGeometry(196, 78, 190, 44);
   AdvSmoothButton77->setText(QStringLiteral("Powtórka"));
   AdvSmoothButton77->setStatusCaption(QStringLiteral("!"));
-  connect(AdvSmoothButton77, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton77Click);
+  connect(AdvSmoothButton77, &QAbstractButton::clicked, this,
+          &RevisionPanel::AdvSmoothButton77Click);
 
-  plusimg = new QLabel(GroupBox2);
+  plusimg = new QLabel(this);
   plusimg->setObjectName(QStringLiteral("plusimg"));
   plusimg->setGeometry(196, 134, 32, 32);
   plusimg->setScaledContents(true);
-  plusimg->setPixmap(QPixmap(programFolder() + QStringLiteral("/data/plus.png")));
+  plusimg->setPixmap(QPixmap(shell_.dataFile(QStringLiteral("plus.png"))));
   plusimg->setAccessibleName(QStringLiteral("Added to the revision list"));
   plusimg->hide();
 
@@ -78,7 +79,7 @@ void TForm1::buildRevisionPanel() {
   Timer7->setObjectName(QStringLiteral("Timer7"));
   Timer7->setSingleShot(true);
   Timer7->setInterval(200);
-  connect(Timer7, &QTimer::timeout, this, &TForm1::Timer7Timer);
+  connect(Timer7, &QTimer::timeout, this, &RevisionPanel::Timer7Timer);
   Timer18 = new QTimer(this);
   Timer18->setObjectName(QStringLiteral("Timer18"));
   Timer18->setSingleShot(true);
@@ -87,192 +88,195 @@ void TForm1::buildRevisionPanel() {
 
   PopupMenu1 = new QMenu(dopowtorkilistbox1);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  const auto action = [this](const char* name, const QString& text, void (TForm1::*handler)()) {
+  const auto action = [this](const char* name, const QString& text,
+                             void (RevisionPanel::*handler)()) {
     QAction* item = PopupMenu1->addAction(text);
     item->setObjectName(QLatin1String(name));
     connect(item, &QAction::triggered, this, handler);
     return item;
   };
-  usun = action("usun", QStringLiteral("Delete selected number"), &TForm1::usunClick);
-  N1 = action("N1", QStringLiteral("Clean the list"), &TForm1::N1Click);
+  usun = action("usun", QStringLiteral("Delete selected number"), &RevisionPanel::usunClick);
+  N1 = action("N1", QStringLiteral("Clean the list"), &RevisionPanel::N1Click);
   Informacjaooknie1 = action("Informacjaooknie1", QStringLiteral("About the function"),
-                             &TForm1::Informacjaooknie1Click);
+                             &RevisionPanel::Informacjaooknie1Click);
   PopupMenu1->addSeparator();
   WczWyczpowtrk1 = action("WczWyczpowtrk1", QStringLiteral("Turn on repeat function"),
-                          &TForm1::AdvSmoothButton77Click);
+                          &RevisionPanel::AdvSmoothButton77Click);
   Eksportujlistnumerwpytapowtrkowych1 =
       action("Eksportujlistnumerwpytapowtrkowych1",
-             QStringLiteral("Export numbers from the list..."), &TForm1::EksportujClick);
+             QStringLiteral("Export numbers from the list..."), &RevisionPanel::EksportujClick);
   Importujlistnumerwpytapowtrkowych1 =
       action("Importujlistnumerwpytapowtrkowych1", QStringLiteral("Import numbers to the list..."),
-             &TForm1::ImportujClick);
+             &RevisionPanel::ImportujClick);
   connect(dopowtorkilistbox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(dopowtorkilistbox1->mapToGlobal(at)); });
 
   // The list box shows the revision list.
-  connect(revisionList_, &learning::RevisionList::reset, this, &TForm1::showRevisionList);
-  connect(revisionList_, &learning::RevisionList::entryAdded, this, [this](int index) {
-    dopowtorkilistbox1->addItem(revisionItem(revisionList_->entry(index)));
-  });
-  connect(revisionList_, &learning::RevisionList::entryRemoved, dopowtorkilistbox1,
+  connect(&list_, &RevisionList::reset, this, &RevisionPanel::showList);
+  connect(&list_, &RevisionList::entryAdded, this,
+          [this](int index) { dopowtorkilistbox1->addItem(revisionItem(list_.entry(index))); });
+  connect(&list_, &RevisionList::entryRemoved, dopowtorkilistbox1,
           &controls::SmoothListBox::removeItem);
+  showList();
 }
 
-void TForm1::showRevisionList() {
+void RevisionPanel::showList() {
   dopowtorkilistbox1->beginUpdate();
   dopowtorkilistbox1->clear();
-  for (const QString& entry : revisionList_->entries())
+  for (const QString& entry : list_.entries())
     dopowtorkilistbox1->addItem(revisionItem(entry));
   dopowtorkilistbox1->endUpdate();
 }
 
-void TForm1::loadRevisionList(const QString& code) {
-  revisionList_->load(code);
+void RevisionPanel::storeList() {
+  if (!list_.store())
+    shell_.showError(platform::UserIni::missingFilesMessage());
 }
 
-void TForm1::storeRevisionList() {
-  if (!revisionList_->store())
-    showError(platform::UserIni::missingFilesMessage());
+int RevisionPanel::selectedEntry() const {
+  return dopowtorkilistbox1->selectedIndex();
 }
 
-void TForm1::dopowtorkilistbox1ItemClick(int index) {
+void RevisionPanel::clearSelection() {
+  dopowtorkilistbox1->setSelectedIndex(-1);
+}
+
+void RevisionPanel::showAdded() {
+  plusimg->show();
+  Timer18->start();
+}
+
+void RevisionPanel::continueRun() {
+  if (list_.count() > 0) {
+    const int first = qMax(0, dopowtorkilistbox1->itemAt(QPoint(8, 8)));
+    dopowtorkilistbox1->setSelectedIndex(first);
+    Timer7->start();
+  } else {
+    endRevisionRun(true);
+  }
+}
+
+void RevisionPanel::applyTexts() {
+  AdvSmoothSlider1->setOnCaption(shell_.s(29));
+  AdvSmoothSlider1->setOffCaption(shell_.s(30));
+}
+
+void RevisionPanel::dopowtorkilistbox1ItemClick(int index) {
   Q_UNUSED(index);
   Timer7->start();
 }
 
-void TForm1::Timer7Timer() {
+void RevisionPanel::Timer7Timer() {
   Timer7->stop();
   const int selected = dopowtorkilistbox1->selectedIndex();
   if (selected < 0)
     return;
-  const int number = revisionList_->questionNumberAt(selected);
+  const int number = list_.questionNumberAt(selected);
   if (number == 0)
     return;  // never a question: such entries are not kept, but be sure
-  setQuestionNumber(number);
-  if (numer->value() == number) {
-    showQuestion();
-  } else {
-    numer->setValue(number);
-  }
+  emit questionRequested(number);
 }
 
-void TForm1::AdvSmoothSlider1Toggled(bool on, bool byUser) {
-  revisionList_->setCollecting(on);
+void RevisionPanel::AdvSmoothSlider1Toggled(bool on, bool byUser) {
+  list_.setCollecting(on);
   if (byUser)
-    ShowHintBar(texts_.s(on ? 132 : 133));
+    shell_.ShowHintBar(shell_.s(on ? 132 : 133));
 }
 
-void TForm1::AdvSmoothButton77Click() {
-  if (!revisionList_->revisionRun()) {
+void RevisionPanel::AdvSmoothButton77Click() {
+  const QString caption = informationCaption(shell_.state().currentLanguage);
+  if (!list_.revisionRun()) {
     const QString text =
-        QStringList{texts_.s(85), texts_.s(86), texts_.s(87), texts_.s(88)}.join(QLatin1Char('\r'));
-    if (!dialogs().confirmOkCancel(learning::informationCaption(state_.currentLanguage), text)) {
+        QStringList{shell_.s(85), shell_.s(86), shell_.s(87), shell_.s(88)}.join(QLatin1Char('\r'));
+    if (!shell_.dialogs().confirmOkCancel(caption, text))
       return;
-    }
-    if (revisionList_->count() == 0) {
-      dialogs().information(texts_.s(1), texts_.s(91) + QLatin1Char('\r') + texts_.s(92));
+    if (list_.count() == 0) {
+      shell_.inform(shell_.s(91) + QLatin1Char('\r') + shell_.s(92));
       return;
     }
     AdvSmoothButton77->setStatusVisible(true);
-    numeredit->setEnabled(false);
-    revisionList_->setRevisionRun(true);
-    AdvSmoothButton29->setEnabled(false);
-    AdvSmoothButton30->setEnabled(false);
+    list_.setRevisionRun(true);
+    emit runStarted();
     dopowtorkilistbox1->setSelectedIndex(0);
     Timer7->start();
     AdvSmoothSlider1->setOn(false);
-    revisionList_->setCollecting(false);
-    WczWyczpowtrk1->setText(texts_.s(89));
-    ShowHintBar(texts_.s(90));
+    list_.setCollecting(false);
+    WczWyczpowtrk1->setText(shell_.s(89));
+    shell_.ShowHintBar(shell_.s(90));
     return;
   }
-  if (!dialogs().askYesNo(learning::informationCaption(state_.currentLanguage),
-                          texts_.s(108) + QLatin1Char('\r') + texts_.s(109))) {
+  if (!shell_.dialogs().askYesNo(caption, shell_.s(108) + QLatin1Char('\r') + shell_.s(109)))
     return;
-  }
   endRevisionRun(false);
 }
 
-void TForm1::endRevisionRun(bool listUsedUp) {
+void RevisionPanel::endRevisionRun(bool listUsedUp) {
   if (listUsedUp) {
-    dialogs().information(
-        texts_.s(1),
-        QStringList{texts_.s(154), texts_.s(155), texts_.s(156)}.join(QLatin1Char('\r')));
+    shell_.inform(QStringList{shell_.s(154), shell_.s(155), shell_.s(156)}.join(QLatin1Char('\r')));
   }
-  revisionList_->setRevisionRun(false);
-  Timer5->stop();
-  AdvSmoothButton29->setEnabled(true);
-  AdvSmoothButton30->setEnabled(true);
+  list_.setRevisionRun(false);
   AdvSmoothSlider1->setOn(true);
-  revisionList_->setCollecting(true);
-  numeredit->setEnabled(true);
-  numeredit->setText(QStringLiteral("1"));
-  state_.currentQuestionNumber = 1;
-  if (numer->value() == 1) {
-    showQuestion();
-  } else {
-    numer->setValue(1);
-  }
+  list_.setCollecting(true);
+  emit runEnded();
   AdvSmoothButton77->setStatusVisible(false);
-  WczWyczpowtrk1->setText(texts_.s(110));
+  WczWyczpowtrk1->setText(shell_.s(110));
   if (listUsedUp)
-    ShowHintBar(texts_.s(157));
+    shell_.ShowHintBar(shell_.s(157));
 }
 
-void TForm1::usunClick() {
+void RevisionPanel::usunClick() {
   const int selected = dopowtorkilistbox1->selectedIndex();
   if (selected >= 0)
-    revisionList_->removeAt(selected);
+    list_.removeAt(selected);
 }
 
-void TForm1::N1Click() {
-  if (!dialogs().askYesNo(texts_.s(1), texts_.s(106)))
+void RevisionPanel::N1Click() {
+  if (!shell_.ask(shell_.s(106)))
     return;
-  revisionList_->clear();
-  storeRevisionList();
+  list_.clear();
+  storeList();
 }
 
-void TForm1::Informacjaooknie1Click() {
-  dialogs().information(texts_.s(1), QStringList{texts_.s(149), texts_.s(150), texts_.s(151)}.join(
-                                         QStringLiteral("\r\n")));
+void RevisionPanel::Informacjaooknie1Click() {
+  shell_.inform(
+      QStringList{shell_.s(149), shell_.s(150), shell_.s(151)}.join(QStringLiteral("\r\n")));
 }
 
-void TForm1::EksportujClick() {
-  if (!dialogs().askYesNo(texts_.s(1), texts_.s(141)))
+void RevisionPanel::EksportujClick() {
+  if (!shell_.ask(shell_.s(141)))
     return;
-  QString path = dialogs().saveFileName(QStringLiteral("Export numbers"), QString(),
-                                        QStringLiteral("Repeat numbers (*.pwt)"));
+  QString path = shell_.dialogs().saveFileName(QStringLiteral("Export numbers"), QString(),
+                                               QStringLiteral("Repeat numbers (*.pwt)"));
   if (path.isEmpty())
     return;
   if (QFileInfo(path).suffix().isEmpty())
     path += QStringLiteral(".pwt");
-  if (!learning::writeRevisionListFile(path, revisionList_->entries())) {
-    showError(learning::cannotWriteMessage(state_.currentLanguage, path));
-  }
+  if (!writeRevisionListFile(path, list_.entries()))
+    shell_.showError(cannotWriteMessage(shell_.state().currentLanguage, path));
 }
 
-void TForm1::ImportujClick() {
-  if (!dialogs().askYesNo(texts_.s(1), texts_.s(148)))
+void RevisionPanel::ImportujClick() {
+  if (!shell_.ask(shell_.s(148)))
     return;
-  const QString path =
-      dialogs().openFileName(QStringLiteral("Import numbers..."), QStringLiteral("repeat.pwt"),
-                             QStringLiteral("Repeat numbers (*.pwt)"));
+  const QString path = shell_.dialogs().openFileName(QStringLiteral("Import numbers..."),
+                                                     QStringLiteral("repeat.pwt"),
+                                                     QStringLiteral("Repeat numbers (*.pwt)"));
   if (path.isEmpty())
     return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    showError(learning::cannotReadMessage(state_.currentLanguage, path));
+    shell_.showError(cannotReadMessage(shell_.state().currentLanguage, path));
     return;
   }
+  const QString category = shell_.state().currentCategory;
+  const int count = shell_.state().questionCount(category);
   int skipped = 0;
-  const QStringList entries = learning::parseRevisionList(
-      file.readAll(), state_.questionCount(state_.currentCategory), &skipped);
+  const QStringList entries = parseRevisionList(file.readAll(), count, &skipped);
   // The imported list is now the category's list, to be stored with it.
-  revisionList_->ensureLoadedFor(state_.currentCategory);
-  revisionList_->replace(entries);
-  if (skipped > 0) {
-    dialogs().information(
-        texts_.s(1), learning::importSkippedMessage(state_.currentLanguage, skipped,
-                                                    state_.questionCount(state_.currentCategory)));
-  }
+  list_.ensureLoadedFor(category);
+  list_.replace(entries);
+  if (skipped > 0)
+    shell_.inform(importSkippedMessage(shell_.state().currentLanguage, skipped, count));
 }
+
+}  // namespace learning

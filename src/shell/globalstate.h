@@ -16,12 +16,9 @@ struct GlobalState {
   int questionCountC = 0;
   int questionCountD = 0;
   bank::BankFiles bankFiles;
-  int currentQuestionNumber = 0;  // learning question on screen, 0 = none
-  bool learningPage = false;      // arrow keys step questions only then
+  bool learningPage = false;  // arrow keys step questions only then
   bool updateListOpened = false;
   bool updatesAvailable = false;
-  bool mayAdd = true;  // the learning question may still join the revision list
-  bool answerMarks[6] = {false, false, false, false, false, false};
   QString reportName;
 
   // The question count of a category code, 0 for an unknown code.

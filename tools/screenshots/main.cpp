@@ -20,6 +20,8 @@
 #include "app/tform1.h"
 #include "archive/archivepage.h"
 #include "controls/verticaldock.h"
+#include "learning/learningpage.h"
+#include "learning/revisionpanel.h"
 #include "mocktest/testpage.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -140,16 +142,16 @@ int main(int argc, char* argv[]) {
 
     // Learning page: a text-answer question with a picture, then picture answers.
     form.startPage->AdvSmoothButton25->click();
-    form.numeredit->setText("18");
-    form.numereditEnter();
-    form.abutton->click();
-    form.sprawdzbuttonClick();
+    form.learningPage->numeredit->setText("18");
+    form.learningPage->numereditEnter();
+    form.learningPage->abutton->click();
+    form.learningPage->sprawdzbuttonClick();
     settle(500);
     save(&form, out + "/learning-text-" + language + ".png");
-    form.numeredit->setText("29");
-    form.numereditEnter();
-    form.cbutton->click();
-    form.sprawdzbuttonClick();
+    form.learningPage->numeredit->setText("29");
+    form.learningPage->numereditEnter();
+    form.learningPage->cbutton->click();
+    form.learningPage->sprawdzbuttonClick();
     settle(500);
     save(&form, out + "/learning-pictures-" + language + ".png");
     // A running test, then its review.
@@ -177,7 +179,7 @@ int main(int argc, char* argv[]) {
     save(&form, out + "/report-options-" + language + ".png");
     form.reportPage->showreportbuttonClick();
     form.menudockItemClick(1);
-    form.AdvSmoothRotaryMenu1ItemClick(1);
+    form.learningPage->AdvSmoothRotaryMenu1ItemClick(1);
     form.menudockItemClick(4);
     form.archivePage->AdvSmoothListBox1->setSelectedIndex(2);
     form.archivePage->AdvSmoothListBox1ItemClick(2);
