@@ -13,7 +13,7 @@ BUILD="${RQ_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-charts-dev qt6-webengine-dev
-  libsimpleini-dev libbenchmark-dev
+  libsimpleini-dev
   fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   dpkg-dev file

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QStackedWidget>
 #include <memory>
 
+#include "app/leftpanel.h"
 #include "app/startpage.h"
 #include "app/tform1.h"
 #include "archive/archivepage.h"
@@ -59,6 +62,39 @@ struct StartedForm {
     form->FormCreate();
   }
   TForm1* operator->() const { return form.get(); }
+};
+
+// The shell a page needs, set up as the main window sets it up, for driving one page
+// without the window: scripted dialogs, a set clock, a seeded generator and the texts of
+// a language.
+struct StartedShell {
+  platform::ScriptedDialogs dialogs;
+  platform::FixedClock clock{QDateTime(QDate(2026, 12, 11), QTime(10, 30, 0))};
+  platform::Random random{7};
+  std::unique_ptr<shell::Shell> shell;
+
+  explicit StartedShell(const QString& language = QStringLiteral("en")) {
+    shell::Services services;
+    services.dialogs = &dialogs;
+    services.clock = &clock;
+    services.random = &random;
+    services.versionCheck = false;
+    shell = std::make_unique<shell::Shell>(services);
+    shell->state().currentLanguage = language;
+    shell->texts().read(QDir::current().filePath(QStringLiteral("lang.ini")), language);
+    for (const auto& category : bank::categoryTable()) {
+      if (category.code == QLatin1String("A"))
+        shell->state().questionCountA = category.questionCount;
+      if (category.code == QLatin1String("B"))
+        shell->state().questionCountB = category.questionCount;
+      if (category.code == QLatin1String("C"))
+        shell->state().questionCountC = category.questionCount;
+      if (category.code == QLatin1String("D"))
+        shell->state().questionCountD = category.questionCount;
+    }
+    bank::SelectBankFiles(language, QDir::currentPath(), shell->state().bankFiles);
+  }
+  shell::Shell& operator*() const { return *shell; }
 };
 
 // Makes the program folder the build prepared the working directory, as main() does.

@@ -67,6 +67,7 @@ class TestArchive : public QObject {
   void statisticsPies();
   void clearStatistics_data();
   void clearStatistics();
+  void archivePageAlone();
 
  private:
   std::unique_ptr<testsupport::SmallInstallation> install_;
@@ -132,7 +133,7 @@ void TestArchive::filter() {
   QCOMPARE(captions(form), expected);
   QCOMPARE(form.archivePage->AdvSmoothListBox1->headerCaption(),
            slot(71) + " " + QString::number(kept.size()));
-  QCOMPARE(form.archivePage->Panel3->isVisibleTo(form.TabSheet18), !kept.isEmpty());
+  QCOMPARE(form.archivePage->Panel3->isVisibleTo(form.archivePage), !kept.isEmpty());
 }
 
 void TestArchive::orderOfTwoTestsOnOneDay() {
@@ -144,7 +145,7 @@ void TestArchive::orderOfTwoTestsOnOneDay() {
   QCOMPARE(captions(form), (QStringList{"2015-01-27-h-14--05--09", "2015-01-27-h-09--15--02"}));
   QCOMPARE(form.archivePage->AdvSmoothListBox1->selectedIndex(),
            -1);  // opening the page selects nothing
-  QVERIFY(!form.archivePage->Panel3->isVisibleTo(form.TabSheet18));
+  QVERIFY(!form.archivePage->Panel3->isVisibleTo(form.archivePage));
   form.archivePage->AdvSmoothButton92->click();
   QCOMPARE(captions(form), (QStringList{"2015-01-27-h-09--15--02", "2015-01-27-h-14--05--09"}));
   QCOMPARE(form.archivePage->AdvSmoothListBox1->selectedIndex(), 0);
@@ -168,7 +169,7 @@ void TestArchive::todaysTests() {
   QCOMPARE(form.archivePage->dziencombo->currentText(), QStringLiteral("03"));
   QCOMPARE(captions(form), QStringList{"2016-03-03-h-08--00--00"});
   QCOMPARE(form.archivePage->AdvSmoothListBox1->selectedIndex(), -1);
-  QVERIFY(!form.archivePage->Panel3->isVisibleTo(form.TabSheet18));
+  QVERIFY(!form.archivePage->Panel3->isVisibleTo(form.archivePage));
   form.archivePage->AdvSmoothButton95->click();
   QCOMPARE(captions(form).size(), 3);
   QCOMPARE(form.archivePage->rokcombo->currentText(), QStringLiteral("all"));
@@ -212,7 +213,7 @@ void TestArchive::unreadableFileListedBesideGoodOnes() {
   form.archivePage->AdvSmoothButton93->click();
   QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Error), 1);
   QVERIFY(started.dialogs.last().text.contains("punktow"));
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
+  QCOMPARE(form.PageControl1->currentWidget(), form.startPage);
 }
 
 void TestArchive::deleteLastEntry() {
@@ -228,7 +229,7 @@ void TestArchive::deleteLastEntry() {
   QTRY_VERIFY(!form.archivePage->Timer17->isActive());
   QCOMPARE(form.archivePage->AdvSmoothListBox1->count(), 0);
   QCOMPARE(form.archivePage->AdvSmoothListBox1->headerCaption(), slot(71) + " 0");
-  QVERIFY(!form.archivePage->Panel3->isVisibleTo(form.TabSheet18));
+  QVERIFY(!form.archivePage->Panel3->isVisibleTo(form.archivePage));
   QCOMPARE(form.archivePage->Label18->text(), QString());
   // With nothing left, a delete has nothing selected.
   form.archivePage->AdvSmoothListBox1ItemDeleteClicked(-1);
@@ -243,7 +244,7 @@ void TestArchive::reopenStoredTest() {
   form.menudockItemClick(4);
   QTest::mouseDClick(form.archivePage->AdvSmoothListBox1, Qt::LeftButton, {},
                      form.archivePage->AdvSmoothListBox1->itemRect(0).center());
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet5);
+  QCOMPARE(form.PageControl1->currentWidget(), form.testPage);
   QCOMPARE(QDir(platform::archiveFolder("C")).entryList(QDir::Files).size(), 1);
   QCOMPARE(platform::IniFile::read(platform::userFilePath("statscegz.ini"), "x", "y", "none"),
            QStringLiteral("none"));
@@ -350,7 +351,7 @@ void TestArchive::statisticsPies() {
   StartedForm started;
   TForm1& form = *started.form;
   form.archivePage->AdvSmoothButton90->click();
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet6);
+  QCOMPARE(form.PageControl1->currentWidget(), form.statsPage);
   QCOMPARE(form.statsPage->Label3->text(), QStringLiteral("Kategoria B"));
   const QList<QPieSlice*> learning = form.statsPage->Series1->slices();
   QCOMPARE(learning.size(), 2);
@@ -402,6 +403,35 @@ void TestArchive::clearStatistics() {
   QCOMPARE(file.rememberedQuestion(), 12);
   QCOMPARE(form.statsPage->Series1->slices().at(0)->value(), yes ? 0.0 : 7.0);
   QCOMPARE(form.statsPage->Series2->slices().at(1)->label(), slot(193) + (yes ? ": 0" : ": 5"));
+}
+
+void TestArchive::archivePageAlone() {
+  // The page works with the shell alone: it lists, asks for a test to be opened and
+  // deletes, without a main window around it.
+  testsupport::StartedShell started;
+  store("D", "2024-05-01-h-09--00--00", 45);
+  store("D", "2025-02-03-h-10--11--12", 20);
+  (*started).state().currentCategory = "D";
+  archive::ArchivePage page(*started);
+  page.sortujbtnClick();
+  QCOMPARE(page.AdvSmoothListBox1->count(), 2);
+  QCOMPARE(page.AdvSmoothListBox1->item(0).hint.section('/', -1),
+           QStringLiteral("2025-02-03-h-10--11--12"));
+  QCOMPARE(page.AdvSmoothListBox1->headerCaption(), slot(71) + " 2");
+  QCOMPARE(page.AdvSmoothListBox1->item(1).note, slot(113));
+
+  QSignalSpy opened(&page, &archive::ArchivePage::openTestRequested);
+  page.AdvSmoothListBox1->setSelectedIndex(1);
+  page.AdvSmoothButton93->click();
+  QCOMPARE(opened.count(), 1);
+  QCOMPARE(opened.first().first().toString(),
+           platform::archiveFolder("D") + "2024-05-01-h-09--00--00");
+
+  page.AdvSmoothListBox1ItemDeleteClicked(0);
+  QCOMPARE(QDir(platform::archiveFolder("D")).entryList(QDir::Files),
+           QStringList{"2024-05-01-h-09--00--00"});
+  QCOMPARE((*started).state().lastMessage, slot(136) + " 2025-02-03-h-10--11--12");
+  QTRY_COMPARE(page.AdvSmoothListBox1->count(), 1);
 }
 
 QTEST_MAIN(TestArchive)

@@ -133,7 +133,7 @@ void TestLearning::freshInstallOpensQuestionOne() {
   StartedForm started;
   TForm1& form = *started.form;
   QTest::mouseClick(form.startPage->AdvSmoothButton25, Qt::LeftButton);
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet2);
+  QCOMPARE(form.PageControl1->currentWidget(), form.learningPage);
   QVERIFY(form.state().learningPage);
   QVERIFY(form.leftpanel->isVisible() || !form.isVisible());
   QCOMPARE(form.learningPage->numer->value(), 1);
@@ -147,7 +147,7 @@ void TestLearning::freshInstallOpensQuestionOne() {
   QCOMPARE(form.windowTitle(), "Roadquiz 2015 - " + slot(11) + " B");
   QCOMPARE(statValue("B", "last", "pytanie"), QStringLiteral("1"));
   QCOMPARE(form.state().lastMessage, slot(11) + " B");
-  QVERIFY(form.menudock->itemStatusVisible(1));
+  QVERIFY(form.leftpanel->menudock->itemStatusVisible(1));
 }
 
 void TestLearning::switchingCategoriesShowsTheNewOne() {
@@ -523,7 +523,7 @@ void TestLearning::storedListSurvivesDockDetour() {
     TForm1& form = *started.form;
     form.highwaysignsbtnClick();  // the dock before any category was chosen
     form.menudockItemClick(1);
-    QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet2);
+    QCOMPARE(form.PageControl1->currentWidget(), form.learningPage);
     QCOMPARE(listEntries(form), (QStringList{"12", "40"}));
     go(form, 17);
     markAndCheck(form, "A");

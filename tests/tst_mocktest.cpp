@@ -563,7 +563,7 @@ void TestMockTest::openingFromTheCommandLine() {
   StartedForm started(install_->user.userFolder() + "mine.rqt");
   TForm1& form = *started.form;
   QCOMPARE(form.state().currentCategory, QStringLiteral("C"));
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet5);
+  QCOMPARE(form.PageControl1->currentWidget(), form.testPage);
   QCOMPARE(form.testState().points, 1);
   QCOMPARE(form.testPage->gridButtons[0]->color(), kLightGreen);
   QVERIFY(!form.testPage->zegartimer->isActive());

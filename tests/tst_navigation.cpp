@@ -24,8 +24,8 @@ const QColor kLightYellow(0xFF, 0xFF, 0x80);
 
 QVector<bool> indicators(const TForm1& form) {
   QVector<bool> shown;
-  for (int item = 0; item < form.menudock->count(); ++item) {
-    shown << form.menudock->itemStatusVisible(item);
+  for (int item = 0; item < form.leftpanel->menudock->count(); ++item) {
+    shown << form.leftpanel->menudock->itemStatusVisible(item);
   }
   return shown;
 }
@@ -73,8 +73,8 @@ void TestNavigation::languageSwitchChangesCaptionsAndIsRestored() {
     TForm1& form = *started.form;
     form.polskibtnClick();
     QCOMPARE(form.startPage->Label9->text(), slot(4, "pl"));
-    QCOMPARE(form.menudock->itemCaption(1), slot(6, "pl"));
-    QCOMPARE(form.menudock->itemCaption(4), slot(9, "pl"));
+    QCOMPARE(form.leftpanel->menudock->itemCaption(1), slot(6, "pl"));
+    QCOMPARE(form.leftpanel->menudock->itemCaption(4), slot(9, "pl"));
     QCOMPARE(form.testPage->GroupBox4->title(), slot(26, "pl"));
     QCOMPARE(form.startPage->regulybtn->statusCaption(), slot(39, "pl"));
     QCOMPARE(form.startPage->updatebutton->text(), slot(16, "pl"));
@@ -87,7 +87,7 @@ void TestNavigation::languageSwitchChangesCaptionsAndIsRestored() {
   StartedForm again;
   QCOMPARE(again->state().currentLanguage, QStringLiteral("pl"));
   QCOMPARE(again->startPage->Label9->text(), slot(4, "pl"));
-  QCOMPARE(again->menudock->itemCaption(2), slot(7, "pl"));
+  QCOMPARE(again->leftpanel->menudock->itemCaption(2), slot(7, "pl"));
 }
 
 void TestNavigation::resultLineFollowsLanguage() {
@@ -110,7 +110,7 @@ void TestNavigation::missingLangIniKeepsFormCaptions() {
   TForm1& form = *started.form;
   QCOMPARE(form.startPage->Label7->text(), QStringLiteral("Roadquiz 2015"));
   QCOMPARE(form.startPage->AdvSmoothButton25->statusCaption(), QStringLiteral("category B"));
-  QCOMPARE(form.menudock->itemCaption(3), QStringLiteral("Highway code, road signs"));
+  QCOMPARE(form.leftpanel->menudock->itemCaption(3), QStringLiteral("Highway code, road signs"));
   QCOMPARE(form.texts().s(1), QString());
   QCOMPARE(form.state().lastMessage, QString());
   // The language is still stored.
@@ -128,10 +128,10 @@ void TestNavigation::hintBarTwoMessages() {
   QVERIFY(form.hintBar->Timer15->isActive());  // runs from the start
   QVERIFY(form.hintBar->hintbutton->isHidden());
 
-  form.ShowHintBar("first");
+  form.shell().ShowHintBar("first");
   QVERIFY(form.hintBar->hintbutton->isVisible());
   QTest::qWait(50);
-  form.ShowHintBar("second");
+  form.shell().ShowHintBar("second");
   QCOMPARE(form.hintBar->hintbutton->text(), QStringLiteral("second"));
   QCOMPARE(form.state().lastMessage, QStringLiteral("second"));
   // The five seconds start again with the second message.
@@ -185,7 +185,8 @@ void TestNavigation::dockItems() {
   QVERIFY(form.leftpanel->isVisible());
 
   // Go through the dock as a user does, by clicking the item.
-  QTest::mouseClick(form.menudock, Qt::LeftButton, {}, form.menudock->itemRect(item).center());
+  QTest::mouseClick(form.leftpanel->menudock, Qt::LeftButton, {},
+                    form.leftpanel->menudock->itemRect(item).center());
   QCOMPARE(form.PageControl1->currentWidget()->objectName(), page);
   QCOMPARE(form.state().learningPage, item == 1);
   QVector<bool> expected(5, false);
@@ -211,7 +212,7 @@ void TestNavigation::learningItemTwice() {
   // Opening the test page switches the learning keys off and resets the highlight.
   form.menudockItemClick(2);
   QVERIFY(!form.state().learningPage);
-  QCOMPARE(form.AdvSmoothButton31->color(), kSkyBlue);
+  QCOMPARE(form.leftpanel->AdvSmoothButton31->color(), kSkyBlue);
 }
 
 void TestNavigation::menuDuringRunningTest_data() {
@@ -233,7 +234,8 @@ void TestNavigation::menuDuringRunningTest() {
   QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::YesNo), 1);
   QCOMPARE(started.dialogs.last().text, slot(112, "en"));
   QCOMPARE(started.dialogs.last().caption, QStringLiteral("Roadquiz 2015"));
-  QCOMPARE(form.PageControl1->currentWidget(), answerYes ? form.TabSheet1 : form.TabSheet5);
+  QCOMPARE(form.PageControl1->currentWidget(),
+           answerYes ? static_cast<QWidget*>(form.startPage) : form.testPage);
   QCOMPARE(form.leftpanel->isVisible(), !answerYes);
 }
 

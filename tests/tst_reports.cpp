@@ -143,7 +143,7 @@ void TestReports::optionsPageWithNothingRemembered() {
   TForm1& form = *started.form;
   form.reportPage->nazwiskocheckbox->setChecked(true);
   form.reportPage->AdvSmoothButton76Click();
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet17);
+  QCOMPARE(form.PageControl1->currentWidget(), form.reportPage);
   QCOMPARE(form.reportPage->nazwiskoedit->text(), QString());
   QVERIFY(
       form.reportPage->nazwiskocheckbox->isChecked());  // an empty value leaves the box as it was
@@ -163,7 +163,7 @@ void TestReports::rememberOnlyTheExtraText() {
   form.reportPage->showreportbutton->click();
   QCOMPARE(remembered("nazwisko"), QString());
   QCOMPARE(remembered("dodatkowytekst"), QStringLiteral("Week 3, dont give up"));
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet5);
+  QCOMPARE(form.PageControl1->currentWidget(), form.testPage);
   QCOMPARE(form.hintBar->hintbutton->text(), slot(153));
 }
 
@@ -191,7 +191,7 @@ void TestReports::reportOfAFinishedTest() {
   form.testPage->koniecClick();
   QVERIFY(form.testPage->AdvSmoothButton76->isEnabled());
   form.testPage->AdvSmoothButton76->click();
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet17);
+  QCOMPARE(form.PageControl1->currentWidget(), form.reportPage);
   form.reportPage->nazwiskoedit->setText("O'Brien / Smith");
   form.reportPage->nazwiskocheckbox->setChecked(true);
   int pages = 0;

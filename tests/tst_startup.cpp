@@ -57,7 +57,7 @@ void TestStartup::firstStart() {
   QCOMPARE(form.state().currentCategory, QStringLiteral("B"));
   QCOMPARE(settingsValue("lang"), QStringLiteral("en"));
   QVERIFY(QString::fromUtf8(user.readFile("settingsuk.ini")).contains("[jezyk]"));
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
+  QCOMPARE(form.PageControl1->currentWidget(), form.startPage);
   QVERIFY(form.leftpanel->isHidden());
   QVERIFY(form.hintBar->hintbutton->isHidden());
   QCOMPARE(form.startPage->Label7->text(), QStringLiteral("Roadquiz 2015"));
@@ -120,7 +120,7 @@ void TestStartup::missingUserFolderShowsMessageAndGoesOn() {
   QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Error), 1);
   QCOMPARE(started.dialogs.last().text,
            QStringLiteral("Please reinstall this software. Some files are missing"));
-  QCOMPARE(started.form->PageControl1->currentWidget(), started.form->TabSheet1);
+  QCOMPARE(started.form->PageControl1->currentWidget(), started.form->startPage);
   QCOMPARE(started.form->state().currentLanguage, QStringLiteral("en"));
 }
 
@@ -128,7 +128,7 @@ void TestStartup::argumentNamingNoFileIsIgnored() {
   testsupport::TempUserFolder user;
   QVERIFY(platform::ensureUserFolder());
   Started started(user.appData() + "/no-such-test.rqt");
-  QCOMPARE(started.form->PageControl1->currentWidget(), started.form->TabSheet1);
+  QCOMPARE(started.form->PageControl1->currentWidget(), started.form->startPage);
   QCOMPARE(started.dialogs.shown().size(), 0);
 }
 

@@ -190,7 +190,7 @@ void TestUpdates::listResult() {
   form.show();
   form.state().updatesAvailable = true;
   QTest::mouseClick(form.startPage->updatebutton, Qt::LeftButton);
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet19);
+  QCOMPARE(form.PageControl1->currentWidget(), form.updatesPage);
   QCOMPARE(form.updatesPage->Label16->text(), slot(144));
   QTRY_COMPARE_WITH_TIMEOUT(server_->count("updates2015.php"), requests, 30000);
   QTRY_VERIFY_WITH_TIMEOUT(form.updatesPage->Label16->text() != slot(144), 30000);
@@ -214,7 +214,7 @@ void TestUpdates::updateButtonWithoutUpdatesThenLanguage() {
   form.show();
   form.startPage->updatebutton->click();
   QCOMPARE(form.state().lastMessage, slot(16));
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
+  QCOMPARE(form.PageControl1->currentWidget(), form.startPage);
   QVERIFY(form.state().updateListOpened);
   form.deutschbtnClick();
   QTRY_COMPARE_WITH_TIMEOUT(server_->count("updates2015.php"), 1, 30000);
@@ -226,12 +226,12 @@ void TestUpdates::roadSignBackGoesToTheMenu() {
   TForm1& form = *started.form;
   form.show();
   form.highwaysignsbtnClick();
-  QVERIFY(form.menudock->isVisible());
+  QVERIFY(form.leftpanel->menudock->isVisible());
   form.referenceHub->AdvSmoothButton88->click();
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet7);
+  QCOMPARE(form.PageControl1->currentWidget(), form.roadSignMenu);
   QVERIFY(!form.roadSignMenu->Label11->text().isEmpty());
   form.roadSignMenu->roadSignButtons[0]->click();
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet8);
+  QCOMPARE(form.PageControl1->currentWidget(), form.roadSignPage);
   QTRY_VERIFY_WITH_TIMEOUT(form.roadSignPage->WebBrowser1->title().contains("arning"), 30000);
   // Follow a link of the page to another catalogue.
   QSignalSpy loaded(form.roadSignPage->WebBrowser1, &QWebEngineView::loadFinished);
@@ -240,7 +240,7 @@ void TestUpdates::roadSignBackGoesToTheMenu() {
                           "/data/roadsigns/signs_giving_orders/signs_giving_orders.html"));
   QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 30000);
   form.roadSignPage->backbrowser1->click();
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet7);
+  QCOMPARE(form.PageControl1->currentWidget(), form.roadSignMenu);
 }
 
 void TestUpdates::highwayCodeBack() {
@@ -248,7 +248,7 @@ void TestUpdates::highwayCodeBack() {
   TForm1& form = *started.form;
   form.show();
   form.referenceHub->highwaycodebtn->click();
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet3);
+  QCOMPARE(form.PageControl1->currentWidget(), form.highwayCodePage);
   QTRY_VERIFY_WITH_TIMEOUT(
       !form.highwayCodePage->WebBrowser3->title().isEmpty() &&
           form.highwayCodePage->WebBrowser3->url().fileName() == "highway-code.html",

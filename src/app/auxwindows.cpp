@@ -192,9 +192,7 @@ Tmsgform::Tmsgform(const QString& programFolder, QWidget* parent)
   imagenie->setPixmap(QPixmap(programFolder + QStringLiteral("/data/toast_wrong.png")));
   imagenie->setAccessibleName(QStringLiteral("Wrong answer"));
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(800);
+  Timer1 = shell::namedTimer(this, "Timer1", 800, /*repeating=*/true);
   connect(Timer1, &QTimer::timeout, this, &Tmsgform::Timer1Timer);
 }
 

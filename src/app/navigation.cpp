@@ -1,201 +1,35 @@
-// Pages, the left panel with its menu dock, the highlight of the current activity,
-// the learning keys and the small handlers of the main window.
+// Navigation between the pages: category entry, the menu dock, the hidden page switches
+// of the left panel, the learning keys and the small handlers of the main window.
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
-#include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTimer>
-#include <QUrl>
-#include <QVBoxLayout>
+#include <QStackedWidget>
 
 #include "app/auxwindows.h"
+#include "app/leftpanel.h"
 #include "app/startpage.h"
 #include "app/tform1.h"
 #include "archive/archivepage.h"
 #include "controls/rotarymenu.h"
 #include "controls/roundbutton.h"
-#include "controls/smoothlistbox.h"
-#include "controls/verticaldock.h"
 #include "learning/learningpage.h"
 #include "learning/revisionpanel.h"
 #include "mocktest/testpage.h"
-#include "reference/links.h"
 #include "reference/referencepages.h"
 #include "shell/uikit.h"
 
-namespace {
-
-enum DockItem { kDockMenu = 0, kDockLearning, kDockTest, kDockReference, kDockArchive };
-
-}  // namespace
-
-void TForm1::buildLeftPanel() {
-  auto* leftLayout = new QVBoxLayout(leftpanel);
-  leftLayout->setContentsMargins(0, 0, 0, 0);
-  Panel5 = new QWidget(leftpanel);
-  Panel5->setObjectName(QStringLiteral("Panel5"));
-  Panel5->setAutoFillBackground(true);
-  QPalette panelPalette = Panel5->palette();
-  panelPalette.setColor(QPalette::Window, QColor(0xE3, 0xEE, 0xFA));
-  Panel5->setPalette(panelPalette);
-  leftLayout->addWidget(Panel5);
-
-  auto* dockLayout = new QVBoxLayout(Panel5);
-  dockLayout->setContentsMargins(4, 12, 4, 12);
-  menudock = new controls::VerticalDock(Panel5);
-  menudock->setObjectName(QStringLiteral("menudock"));
-  menudock->setAccessibleName(QStringLiteral("Menu"));
-  const QString dock = programFolder() + QStringLiteral("/data/dock/");
-  const std::pair<const char*, const char*> items[] = {
-      {"menu.png", "Menu"},
-      {"learning.png", "Learning"},
-      {"test.png", "Test"},
-      {"reference.png", "Highway code, road signs"},
-      {"archive.png", "Recent tests and statistics"},
-  };
-  for (const auto& [picture, caption] : items) {
-    menudock->addItem(QPixmap(dock + QLatin1String(picture)), QLatin1String(caption));
-  }
-  dockLayout->addWidget(menudock);
-  connect(menudock, &controls::VerticalDock::itemClicked, this, &TForm1::menudockItemClick);
-
-  // Hidden buttons: their clicks are the page switches other handlers invoke.
-  const std::pair<controls::RoundButton**, const char*> switches[] = {
-      {&AdvSmoothButton31, "AdvSmoothButton31"},
-      {&AdvSmoothButton37, "AdvSmoothButton37"},
-      {&AdvSmoothButton38, "AdvSmoothButton38"},
-      {&AdvSmoothButton39, "AdvSmoothButton39"},
-      {&AdvSmoothButton40, "AdvSmoothButton40"},
-      {&AdvSmoothButton79, "AdvSmoothButton79"},
-      {&menubutton, "menubutton"},
-  };
-  for (const auto& [member, name] : switches) {
-    *member = new controls::RoundButton(leftpanel);
-    (*member)->setObjectName(QLatin1String(name));
-    (*member)->setColor(shell::kSkyBlue);
-    (*member)->hide();
-  }
-  connect(AdvSmoothButton31, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton31Click);
-  connect(AdvSmoothButton37, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton37Click);
-  connect(AdvSmoothButton40, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton40Click);
-  connect(menubutton, &QAbstractButton::clicked, this, &TForm1::menubuttonClick);
-
-  connect(startPage, &app::StartPage::aboutRequested, this, &TForm1::AdvSmoothButton85Click);
-  connect(startPage, &app::StartPage::rulesRequested, this, &TForm1::regulybtnClick);
-  connect(startPage, &app::StartPage::referenceRequested, this, &TForm1::highwaysignsbtnClick);
-
-  // Key releases of every control of the window pass through FormKeyUp first.
-  qApp->installEventFilter(this);
-}
-
-void TForm1::ResetLeftPanelColours() {
-  for (controls::RoundButton* button : {AdvSmoothButton31, AdvSmoothButton37, AdvSmoothButton38,
-                                        AdvSmoothButton39, AdvSmoothButton40, AdvSmoothButton79}) {
-    button->setColor(shell::kSkyBlue);
-  }
-}
-
-void TForm1::setDockIndicator(int current) {
-  for (int item = kDockLearning; item <= kDockArchive; ++item) {
-    menudock->setItemStatusVisible(item, item == current);
-  }
-}
-
-void TForm1::showLeftPanel() {
-  leftpanel->show();
-  Panel5->show();
-  menudock->show();
-}
-
-void TForm1::showStartPage() {
-  PageControl1->setCurrentWidget(TabSheet1);
-  ResetLeftPanelColours();
-  menubutton->setColor(shell::kLightYellow);
-}
-
-void TForm1::AdvSmoothButton37Click() {
-  PageControl1->setCurrentWidget(TabSheet5);
-  ResetLeftPanelColours();
-  AdvSmoothButton37->setColor(shell::kLightYellow);
-}
-
-void TForm1::AdvSmoothButton40Click() {
-  PageControl1->setCurrentWidget(TabSheet7);
-  ResetLeftPanelColours();
-  AdvSmoothButton40->setColor(shell::kLightYellow);
-}
-
-void TForm1::menubuttonClick() {
-  if (testState_.running) {
-    if (!testPage->finishIfConfirmed(112))
-      return;
-    leftpanel->hide();
-    Panel5->hide();
-    menudock->hide();
-    showStartPage();
-    return;
-  }
-  showStartPage();
-  leftpanel->hide();
-  Panel5->hide();
-  menudock->hide();
-}
-
-void TForm1::menudockItemClick(int index) {
-  switch (index) {
-    case kDockMenu:
-      menubutton->click();
-      state_.learningPage = false;
-      setDockIndicator(-1);
-      break;
-    case kDockLearning:
-      learningPage->AdvSmoothRotaryMenu1->setStopAngle(245.0);
-      if (state_.learningPage) {
-        ShowHintBar(texts_.s(129));
-        break;
-      }
-      AdvSmoothButton31->click();
-      if (!testState_.running)
-        state_.learningPage = true;
-      ShowHintBar(texts_.s(130));
-      setDockIndicator(kDockLearning);
-      learningPage->dockLearningChosen();
-      break;
-    case kDockTest:
-      AdvSmoothButton37->click();
-      state_.learningPage = false;
-      testPage->showFromDock();
-      ShowHintBar(texts_.s(131));
-      setDockIndicator(kDockTest);
-      break;
-    case kDockReference:
-      PageControl1->setCurrentWidget(TabSheet13);
-      state_.learningPage = false;
-      setDockIndicator(kDockReference);
-      break;
-    case kDockArchive:
-      state_.learningPage = false;
-      archivePage->openFromDock();
-      setDockIndicator(kDockArchive);
-      break;
-    default:
-      break;
-  }
-}
-
 void TForm1::enterCategory(const QString& code) {
-  storeRevisionList();            // 1
-  state_.currentCategory = code;  // 2
-  state_.learningPage = true;     // 3
-  setDockIndicator(kDockLearning);
-  showLeftPanel();                                                     // 4
-  QCursor::setPos(mapToGlobal(mainpanel->pos() + QPoint(100, 105)));   // 5
-  testPage->categoryEntered(code);                                     // 8, 16, 17
-  setWindowTitle(texts_.s(1) + QStringLiteral(" - ") + texts_.s(11) +  // 9
+  shell::GlobalState& state = shell_->state();
+  storeRevisionList();           // 1
+  state.currentCategory = code;  // 2
+  state.learningPage = true;     // 3
+  leftpanel->setDockIndicator(app::LeftPanel::kDockLearning);
+  leftpanel->showPanel();                                                // 4
+  QCursor::setPos(mapToGlobal(mainpanel->pos() + QPoint(100, 105)));     // 5
+  testPage->categoryEntered(code);                                       // 8, 16, 17
+  setWindowTitle(shell_->s(1) + QStringLiteral(" - ") + shell_->s(11) +  // 9
                  QLatin1Char(' ') + code);
   revisionList_->load(code);  // 10
   static const QHash<QString, QString> pictures = {
@@ -207,7 +41,7 @@ void TForm1::enterCategory(const QString& code) {
   const QPixmap picture(shell_->dataFile(pictures.value(code)));
   if (!picture.isNull()) {
     categoryimage->setPixmap(picture);
-    categoryimage->setAccessibleName(texts_.s(11) + QLatin1Char(' ') + code);
+    categoryimage->setAccessibleName(shell_->s(11) + QLatin1Char(' ') + code);
     categoryimage->show();
     categoryimage->raise();
   }
@@ -217,21 +51,105 @@ void TForm1::enterCategory(const QString& code) {
 void TForm1::AdvSmoothButton31Click() {
   if (!testPage->finishIfConfirmed(96))
     return;
-  ResetLeftPanelColours();
-  AdvSmoothButton31->setColor(shell::kLightYellow);
-  state_.learningPage = false;  // the dock's Learning item sets it again
+  leftpanel->highlight(leftpanel->AdvSmoothButton31);
+  shell_->state().learningPage = false;  // the dock's Learning item sets it again
   // Whichever way the user comes here, the list on screen is the stored one.
-  revisionList_->ensureLoadedFor(state_.currentCategory);
+  revisionList_->ensureLoadedFor(shell_->state().currentCategory);
   learningPage->returnToLearning();
 }
 
-void TForm1::storeRevisionList() {
-  if (!revisionList_->store())
-    showError(platform::UserIni::missingFilesMessage());
+void TForm1::AdvSmoothButton37Click() {
+  shell_->showPage(testPage);
+  leftpanel->highlight(leftpanel->AdvSmoothButton37);
+}
+
+void TForm1::AdvSmoothButton38Click() {
+  highwayCodePage->AdvSmoothButton38Click();
+  shell_->showPage(highwayCodePage);
+  leftpanel->highlight(leftpanel->AdvSmoothButton38);
+}
+
+void TForm1::AdvSmoothButton40Click() {
+  shell_->showPage(roadSignMenu);
+  leftpanel->highlight(leftpanel->AdvSmoothButton40);
+}
+
+void TForm1::showStartPage() {
+  shell_->showPage(startPage);
+  leftpanel->ResetLeftPanelColours();
+  leftpanel->menubutton->setColor(shell::kLightYellow);
+}
+
+void TForm1::menubuttonClick() {
+  if (testState_.running) {
+    if (!testPage->finishIfConfirmed(112))
+      return;
+    leftpanel->hidePanel();
+    showStartPage();
+    return;
+  }
+  showStartPage();
+  leftpanel->hidePanel();
+}
+
+void TForm1::menudockItemClick(int index) {
+  shell::GlobalState& state = shell_->state();
+  switch (index) {
+    case app::LeftPanel::kDockMenu:
+      leftpanel->menubutton->click();
+      state.learningPage = false;
+      leftpanel->setDockIndicator(-1);
+      break;
+    case app::LeftPanel::kDockLearning:
+      learningPage->AdvSmoothRotaryMenu1->setStopAngle(245.0);
+      if (state.learningPage) {
+        shell_->ShowHintBar(shell_->s(129));
+        break;
+      }
+      leftpanel->AdvSmoothButton31->click();
+      if (!testState_.running)
+        state.learningPage = true;
+      shell_->ShowHintBar(shell_->s(130));
+      leftpanel->setDockIndicator(app::LeftPanel::kDockLearning);
+      learningPage->dockLearningChosen();
+      break;
+    case app::LeftPanel::kDockTest:
+      leftpanel->AdvSmoothButton37->click();
+      state.learningPage = false;
+      testPage->showFromDock();
+      shell_->ShowHintBar(shell_->s(131));
+      leftpanel->setDockIndicator(app::LeftPanel::kDockTest);
+      break;
+    case app::LeftPanel::kDockReference:
+      shell_->showPage(referenceHub);
+      state.learningPage = false;
+      leftpanel->setDockIndicator(app::LeftPanel::kDockReference);
+      break;
+    case app::LeftPanel::kDockArchive:
+      state.learningPage = false;
+      archivePage->openFromDock();
+      leftpanel->setDockIndicator(app::LeftPanel::kDockArchive);
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::highwaysignsbtnClick() {
+  shell_->state().learningPage = false;
+  leftpanel->showPanel();
+  shell_->showPage(referenceHub);
+}
+
+void TForm1::troublesbtnClick() {
+  shell_->state().learningPage = false;
+  helpPage->troublesbtnClick();
+  shell_->showPage(helpPage);
+  leftpanel->showPanel();
 }
 
 void TForm1::AdvSmoothButton85Click() {
-  state_.learningPage = false;
+  shell_->state().learningPage = false;
   aboutform->exec();
 }
 
@@ -239,28 +157,8 @@ void TForm1::regulybtnClick() {
   helpform->exec();
 }
 
-void TForm1::highwaysignsbtnClick() {
-  state_.learningPage = false;
-  showLeftPanel();
-  PageControl1->setCurrentWidget(TabSheet13);
-}
-
 void TForm1::showShortcutHint() {
   arrowform->exec();
-}
-
-void TForm1::AdvSmoothButton38Click() {
-  highwayCodePage->AdvSmoothButton38Click();
-  shell_->showPage(highwayCodePage);
-  ResetLeftPanelColours();
-  AdvSmoothButton38->setColor(shell::kLightYellow);
-}
-
-void TForm1::troublesbtnClick() {
-  state_.learningPage = false;
-  helpPage->troublesbtnClick();
-  shell_->showPage(helpPage);
-  showLeftPanel();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -275,7 +173,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::FormKeyUp(QKeyEvent* event) {
-  if (!state_.learningPage)
+  if (!shell_->state().learningPage)
     return false;
   learningPage->revisionPanel->clearSelection();
   // Held keys repeat their presses; one release steps once.

@@ -1,27 +1,32 @@
+// The main window: its creation sequence, the layout of the main panel, closing, and
+// the wiring between the pages.
 #include "app/tform1.h"
 
-#include "shell/uikit.h"
-
+#include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QResizeEvent>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
 #include <cmath>
 
-#include <QTimer>
 #include "app/auxwindows.h"
+#include "app/leftpanel.h"
 #include "app/startpage.h"
 #include "archive/archivepage.h"
 #include "bank/categories.h"
 #include "controls/roundbutton.h"
+#include "controls/verticaldock.h"
 #include "i18n/settingsfile.h"
 #include "learning/learningpage.h"
 #include "mocktest/testpage.h"
-#include "platform/userfolder.h"
 #include "reference/referencepages.h"
 #include "reports/reportpage.h"
 #include "shell/hintbar.h"
+#include "shell/uikit.h"
 #include "stats/statspage.h"
 #include "updates/updatespage.h"
 
@@ -38,42 +43,22 @@ int roundHalfEven(double value) {
 TForm1::TForm1(const shell::Services& services, QWidget* parent)
     : QWidget(parent),
       shell_(new shell::Shell(services, this)),
-      services_(shell_->services()),
-      state_(shell_->state()),
-      texts_(shell_->texts()),
-      userIni_(shell_->userIni()),
       revisionList_(new learning::RevisionList(this)) {
   setObjectName(QStringLiteral("Form1"));
   buildMainWindow();
-  buildLeftPanel();
-  const auto language = [this] { return state_.currentLanguage; };
-  Form2 = new TForm2(programFolder(), this);
-  aboutform = new Taboutform(programFolder(), this);
+  const QString programFolder = shell_->programFolder();
+  const auto language = [this] { return shell_->state().currentLanguage; };
+  Form2 = new TForm2(programFolder, this);
+  aboutform = new Taboutform(programFolder, this);
   helpform = new Thelpform(language, this);
-  msgform = new Tmsgform(programFolder(), this);
-  arrowform = new Tarrowform(programFolder(), language, this);
+  msgform = new Tmsgform(programFolder, this);
+  arrowform = new Tarrowform(programFolder, language, this);
   connectPages();
+  // Key releases of every control of the window pass through FormKeyUp first.
+  qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1() = default;
-
-QString TForm1::programFolder() const {
-  return shell_->programFolder();
-}
-
-QString TForm1::ReadUserIni(const QString& fileName, const QString& section, const QString& key,
-                            const QString& defaultValue) const {
-  return shell_->ReadUserIni(fileName, section, key, defaultValue);
-}
-
-bool TForm1::WriteUserIni(const QString& fileName, const QString& section, const QString& key,
-                          const QString& value) {
-  return shell_->WriteUserIni(fileName, section, key, value);
-}
-
-void TForm1::showError(const QString& text) {
-  shell_->showError(text);
-}
 
 void TForm1::buildMainWindow() {
   // Borderless: the window draws its own minimise and close buttons.
@@ -88,8 +73,7 @@ void TForm1::buildMainWindow() {
   mainbackgroundimg = new QLabel(this);
   mainbackgroundimg->setObjectName(QStringLiteral("mainbackgroundimg"));
   mainbackgroundimg->setScaledContents(true);
-  mainbackgroundimg->setPixmap(
-      QPixmap(programFolder() + QStringLiteral("/data/mainbackground.jpg")));
+  mainbackgroundimg->setPixmap(QPixmap(shell_->dataFile(QStringLiteral("mainbackground.jpg"))));
   mainbackgroundimg->setAccessibleName(QStringLiteral("Background"));
 
   mainpanel = new QWidget(this);
@@ -99,63 +83,46 @@ void TForm1::buildMainWindow() {
   QPalette panelPalette = mainpanel->palette();
   panelPalette.setColor(QPalette::Window, QColor(0xF4, 0xF8, 0xFD));
   mainpanel->setPalette(panelPalette);
-
   auto* panelLayout = new QHBoxLayout(mainpanel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   panelLayout->setSpacing(0);
-
-  leftpanel = new QWidget(mainpanel);
-  leftpanel->setObjectName(QStringLiteral("leftpanel"));
-  leftpanel->setFixedWidth(150);
-  leftpanel->hide();
+  leftpanel = new app::LeftPanel(*shell_, mainpanel);
   panelLayout->addWidget(leftpanel);
-
   PageControl1 = new QStackedWidget(mainpanel);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   panelLayout->addWidget(PageControl1, 1);
-
-  const std::pair<QWidget**, const char*> sheets[] = {
-      {&TabSheet1, "TabSheet1"},   {&TabSheet2, "TabSheet2"},   {&TabSheet3, "TabSheet3"},
-      {&TabSheet4, "TabSheet4"},   {&TabSheet5, "TabSheet5"},   {&TabSheet6, "TabSheet6"},
-      {&TabSheet7, "TabSheet7"},   {&TabSheet8, "TabSheet8"},   {&TabSheet10, "TabSheet10"},
-      {&TabSheet11, "TabSheet11"}, {&TabSheet12, "TabSheet12"}, {&TabSheet13, "TabSheet13"},
-      {&TabSheet14, "TabSheet14"}, {&TabSheet17, "TabSheet17"}, {&TabSheet18, "TabSheet18"},
-      {&TabSheet19, "TabSheet19"},
-  };
-  startPage = new app::StartPage(*shell_, PageControl1);
-  TabSheet1 = startPage;
-  highwayCodePage = new reference::HighwayCodePage(*shell_, PageControl1);
-  TabSheet3 = highwayCodePage;
-  statsPage = new stats::StatsPage(*shell_, PageControl1);
-  TabSheet6 = statsPage;
-  roadSignMenu = new reference::RoadSignMenu(*shell_, PageControl1);
-  TabSheet7 = roadSignMenu;
-  roadSignPage = new reference::RoadSignPage(PageControl1);
-  TabSheet8 = roadSignPage;
-  referenceHub = new reference::ReferenceHub(*shell_, PageControl1);
-  TabSheet13 = referenceHub;
-  helpPage = new reference::HelpPage(PageControl1);
-  TabSheet14 = helpPage;
-  reportPage = new reports::ReportPage(*shell_, testState_, PageControl1);
-  TabSheet17 = reportPage;
-  archivePage = new archive::ArchivePage(*shell_, PageControl1);
-  TabSheet18 = archivePage;
-  updatesPage = new updates::UpdatesPage(*shell_, PageControl1);
-  TabSheet19 = updatesPage;
-  testPage = new mocktest::TestPage(*shell_, testState_, *revisionList_, PageControl1);
-  TabSheet5 = testPage;
-  learningPage = new learning::LearningPage(*shell_, *revisionList_, PageControl1);
-  TabSheet2 = learningPage;
-  for (const auto& [member, name] : sheets) {
-    if (!*member) {
-      *member = new QWidget(PageControl1);
-      (*member)->setObjectName(QLatin1String(name));
-    }
-    PageControl1->addWidget(*member);
-  }
   shell_->setPageControl(PageControl1);
 
-  auto smallButton = [this](const char* name, const QString& symbol, const QString& hint) {
+  // The pages in the order of their tabs; four tabs have nothing the program shows.
+  startPage = new app::StartPage(*shell_, PageControl1);
+  learningPage = new learning::LearningPage(*shell_, *revisionList_, PageControl1);
+  highwayCodePage = new reference::HighwayCodePage(*shell_, PageControl1);
+  testPage = new mocktest::TestPage(*shell_, testState_, *revisionList_, PageControl1);
+  statsPage = new stats::StatsPage(*shell_, PageControl1);
+  roadSignMenu = new reference::RoadSignMenu(*shell_, PageControl1);
+  roadSignPage = new reference::RoadSignPage(PageControl1);
+  referenceHub = new reference::ReferenceHub(*shell_, PageControl1);
+  helpPage = new reference::HelpPage(PageControl1);
+  reportPage = new reports::ReportPage(*shell_, testState_, PageControl1);
+  archivePage = new archive::ArchivePage(*shell_, PageControl1);
+  updatesPage = new updates::UpdatesPage(*shell_, PageControl1);
+  const auto unused = [this](const char* name) {
+    auto* tab = new QWidget(PageControl1);
+    tab->setObjectName(QLatin1String(name));
+    return tab;
+  };
+  for (QWidget* page : {static_cast<QWidget*>(startPage), static_cast<QWidget*>(learningPage),
+                        static_cast<QWidget*>(highwayCodePage), unused("TabSheet4"),
+                        static_cast<QWidget*>(testPage), static_cast<QWidget*>(statsPage),
+                        static_cast<QWidget*>(roadSignMenu), static_cast<QWidget*>(roadSignPage),
+                        unused("TabSheet10"), unused("TabSheet11"), unused("TabSheet12"),
+                        static_cast<QWidget*>(referenceHub), static_cast<QWidget*>(helpPage),
+                        static_cast<QWidget*>(reportPage), static_cast<QWidget*>(archivePage),
+                        static_cast<QWidget*>(updatesPage)}) {
+    PageControl1->addWidget(page);
+  }
+
+  const auto smallButton = [this](const char* name, const QString& symbol, const QString& hint) {
     auto* button = new controls::RoundButton(this);
     button->setObjectName(QLatin1String(name));
     button->setText(symbol);
@@ -174,12 +141,11 @@ void TForm1::buildMainWindow() {
   closebutton = smallButton("closebutton", QStringLiteral("x"), QStringLiteral("Close"));
   connect(minimizebutton, &QAbstractButton::clicked, this, &TForm1::minimizebuttonClick);
   connect(closebutton, &QAbstractButton::clicked, this, &TForm1::closebuttonClick);
-
+  connect(toastagainbutton, &QAbstractButton::clicked, this, &TForm1::toastagainbuttonClick);
   hintBar = new shell::HintBar(this);
   shell_->setHintBar(hintBar);
-  connect(toastagainbutton, &QAbstractButton::clicked, this, &TForm1::toastagainbuttonClick);
 
-  auto languageButton = [this](const char* name, const QString& hint, const QString& badge) {
+  const auto languageButton = [this](const char* name, const QString& hint, const QString& badge) {
     auto* button = new controls::RoundButton(this);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(34, 39);
@@ -204,11 +170,29 @@ void TForm1::buildMainWindow() {
 }
 
 void TForm1::connectPages() {
-  connect(archivePage, &archive::ArchivePage::statisticsRequested, statsPage,
-          &stats::StatsPage::statystykibuttonClick);
-  connect(archivePage, &archive::ArchivePage::openTestRequested, testPage,
-          &mocktest::TestPage::openStoredTest);
+  // The start page's buttons.
   connect(startPage, &app::StartPage::categoryChosen, this, &TForm1::enterCategory);
+  connect(startPage, &app::StartPage::updateRequested, updatesPage,
+          &updates::UpdatesPage::updatebuttonClick);
+  connect(startPage, &app::StartPage::troubleshootingRequested, this, &TForm1::troublesbtnClick);
+  connect(startPage, &app::StartPage::referenceRequested, this, &TForm1::highwaysignsbtnClick);
+  connect(startPage, &app::StartPage::aboutRequested, this, &TForm1::AdvSmoothButton85Click);
+  connect(startPage, &app::StartPage::rulesRequested, this, &TForm1::regulybtnClick);
+
+  // The left panel: the dock and the hidden page switches.
+  connect(leftpanel->menudock, &controls::VerticalDock::itemClicked, this,
+          &TForm1::menudockItemClick);
+  connect(leftpanel->AdvSmoothButton31, &QAbstractButton::clicked, this,
+          &TForm1::AdvSmoothButton31Click);
+  connect(leftpanel->AdvSmoothButton37, &QAbstractButton::clicked, this,
+          &TForm1::AdvSmoothButton37Click);
+  connect(leftpanel->AdvSmoothButton38, &QAbstractButton::clicked, this,
+          &TForm1::AdvSmoothButton38Click);
+  connect(leftpanel->AdvSmoothButton40, &QAbstractButton::clicked, this,
+          &TForm1::AdvSmoothButton40Click);
+  connect(leftpanel->menubutton, &QAbstractButton::clicked, this, &TForm1::menubuttonClick);
+
+  // Learning and the mock test.
   connect(learningPage, &learning::LearningPage::shortcutHintRequested, this,
           &TForm1::showShortcutHint);
   connect(learningPage, &learning::LearningPage::resultToastRequested, msgform,
@@ -222,12 +206,19 @@ void TForm1::connectPages() {
   });
   connect(testPage, &mocktest::TestPage::testPageRequested, this, &TForm1::AdvSmoothButton37Click);
   connect(testPage, &mocktest::TestPage::languageReapplyRequested, this,
-          [this] { switchLanguage(state_.currentLanguage); });
+          [this] { switchLanguage(shell_->state().currentLanguage); });
   connect(reportPage, &reports::ReportPage::testPageRequested, this,
-          [this] { shell_->showPage(TabSheet5); });
+          [this] { shell_->showPage(testPage); });
+
+  // The archive and the statistics.
+  connect(archivePage, &archive::ArchivePage::statisticsRequested, statsPage,
+          &stats::StatsPage::statystykibuttonClick);
+  connect(archivePage, &archive::ArchivePage::openTestRequested, testPage,
+          &mocktest::TestPage::openStoredTest);
+
+  // The reference pages.
   connect(referenceHub, &reference::ReferenceHub::highwayCodeRequested, this,
           &TForm1::AdvSmoothButton38Click);
-  connect(AdvSmoothButton38, &QAbstractButton::clicked, this, &TForm1::AdvSmoothButton38Click);
   connect(referenceHub, &reference::ReferenceHub::roadSignsRequested, this,
           &TForm1::AdvSmoothButton40Click);
   connect(roadSignMenu, &reference::RoadSignMenu::pageRequested, this, [this](const QUrl& page) {
@@ -236,40 +227,41 @@ void TForm1::connectPages() {
   });
   connect(roadSignPage, &reference::RoadSignPage::backRequested, this,
           [this] { shell_->showPage(roadSignMenu); });
-  connect(startPage, &app::StartPage::troubleshootingRequested, this, &TForm1::troublesbtnClick);
-  connect(startPage, &app::StartPage::updateRequested, updatesPage,
-          &updates::UpdatesPage::updatebuttonClick);
+
+  // Updates.
   connect(updatesPage, &updates::UpdatesPage::updatesFound, startPage,
           &app::StartPage::showUpdatesAvailable);
-  connect(updatesPage, &updates::UpdatesPage::leftPanelRequested, this, &TForm1::showLeftPanel);
+  connect(updatesPage, &updates::UpdatesPage::leftPanelRequested, leftpanel,
+          &app::LeftPanel::showPanel);
 }
 
 void TForm1::FormCreate() {
-  state_.currentCategory = QStringLiteral("B");   // 1
-  state_.currentLanguage = QStringLiteral("en");  // 2
-  ApplyLanguageTexts(state_.currentLanguage);
-  state_.learningPage = false;  // 3
-  state_.updatesAvailable = false;
+  shell::GlobalState& state = shell_->state();
+  state.currentCategory = QStringLiteral("B");   // 1
+  state.currentLanguage = QStringLiteral("en");  // 2
+  ApplyLanguageTexts(state.currentLanguage);
+  state.learningPage = false;  // 3
+  state.updatesAvailable = false;
   hintBar->hintbutton->hide();  // 4
-  state_.reportName.clear();    // 5
+  state.reportName.clear();     // 5
   testState_.clearSelection();  // 6: the learning page's marks start cleared with it
   testState_.drawn = false;     // 7
   testState_.storeOnFinish = false;
-  Form2->showSplash(services_.splashMilliseconds);  // 8, 9
-  state_.lastMessage = texts_.s(1);                 // 10
-  updatesPage->prepareUpdateQuery();                // 11
+  Form2->showSplash(shell_->services().splashMilliseconds);  // 8, 9
+  state.lastMessage = shell_->s(1);                          // 10
+  updatesPage->prepareUpdateQuery();                         // 11
   // 12: the page control's extended window style has no counterpart here.
-  state_.updateListOpened = false;            // 13
-  PageControl1->setCurrentWidget(TabSheet1);  // 14
+  state.updateListOpened = false;             // 13
+  PageControl1->setCurrentWidget(startPage);  // 14
   const auto& table = bank::categoryTable();  // 15
-  state_.questionCountA = table.at(0).questionCount;
-  state_.questionCountB = table.at(1).questionCount;
-  state_.questionCountC = table.at(2).questionCount;
-  state_.questionCountD = table.at(3).questionCount;
+  state.questionCountA = table.at(0).questionCount;
+  state.questionCountB = table.at(1).questionCount;
+  state.questionCountC = table.at(2).questionCount;
+  state.questionCountD = table.at(3).questionCount;
   testState_.currentSlot = 0;  // 16
   testState_.running = false;
   revisionList_->setRevisionRun(false);
-  const QString stored = i18n::SettingsFile(userIni_).language();  // 17
+  const QString stored = i18n::SettingsFile(shell_->userIni()).language();  // 17
   if (stored == QLatin1String("pl")) {
     polskibtnClick();
   } else if (stored == QLatin1String("de")) {
@@ -277,16 +269,32 @@ void TForm1::FormCreate() {
   } else {
     englishbtnClick();
   }
-  bank::SelectBankFiles(state_.currentLanguage, programFolder(), state_.bankFiles);
-  PageControl1->setEnabled(true);            // 18
-  if (!services_.savedTestFile.isEmpty() &&  // 19
-      QFileInfo(services_.savedTestFile).isFile()) {
-    openSavedTestAtStartup(services_.savedTestFile);
-  }
+  bank::SelectBankFiles(state.currentLanguage, shell_->programFolder(), state.bankFiles);
+  PageControl1->setEnabled(true);  // 18
+  const QString savedTestFile = shell_->services().savedTestFile;
+  if (!savedTestFile.isEmpty() && QFileInfo(savedTestFile).isFile())  // 19
+    openSavedTestAtStartup(savedTestFile);
   revisionList_->setCollecting(true);  // 20: the learning page starts on question 0
   testState_.running = false;
-  AdvSmoothButton31->setColor(shell::kLightYellow);  // 21
-  updatesPage->startVersionCheck();                  // 22
+  leftpanel->AdvSmoothButton31->setColor(shell::kLightYellow);  // 21
+  updatesPage->startVersionCheck();                             // 22
+}
+
+void TForm1::openSavedTestAtStartup(const QString& path) {
+  // Checked before the category or any page changes: a bad file leaves the start page.
+  mocktest::SavedTest saved;
+  if (!testPage->checkSavedTest(path, &saved))
+    return;
+  shell_->state().currentCategory = saved.category;
+  startPage->categoryButton(saved.category)->click();
+  leftpanel->AdvSmoothButton31->click();
+  leftpanel->AdvSmoothButton37->click();
+  if (!testPage->readSavedTest(path))
+    return;
+  testPage->koniecClick();
+  testPage->Timer16->start();
+  shell_->ShowHintBar(shell_->s(134) + QStringLiteral(": ") + QFileInfo(path).fileName() +
+                      QStringLiteral(", ") + shell_->s(11) + QLatin1Char(' ') + saved.category);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -320,25 +328,13 @@ void TForm1::FormCloseQuery() {
   storeRevisionList();
 }
 
-void TForm1::openSavedTestAtStartup(const QString& path) {
-  // Checked before the category or any page changes: a bad file leaves the start page.
-  mocktest::SavedTest saved;
-  if (!testPage->checkSavedTest(path, &saved))
-    return;
-  state_.currentCategory = saved.category;
-  startPage->categoryButton(saved.category)->click();
-  AdvSmoothButton31->click();
-  AdvSmoothButton37->click();
-  if (!testPage->readSavedTest(path))
-    return;
-  testPage->koniecClick();
-  testPage->Timer16->start();
-  ShowHintBar(texts_.s(134) + QStringLiteral(": ") + QFileInfo(path).fileName() +
-              QStringLiteral(", ") + texts_.s(11) + QLatin1Char(' ') + saved.category);
+void TForm1::storeRevisionList() {
+  if (!revisionList_->store())
+    shell_->showError(platform::UserIni::missingFilesMessage());
 }
 
 void TForm1::toastagainbuttonClick() {
-  shell_->ShowHintBar(state_.lastMessage);
+  shell_->ShowHintBar(shell_->state().lastMessage);
 }
 
 void TForm1::minimizebuttonClick() {

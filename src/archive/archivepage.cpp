@@ -156,10 +156,7 @@ ArchivePage::ArchivePage(shell::Shell& shell, QWidget* parent) : QWidget(parent)
   connect(AdvSmoothButton94, &QAbstractButton::clicked, this, &ArchivePage::AdvSmoothButton94Click);
   Panel3->hide();
 
-  Timer17 = new QTimer(this);
-  Timer17->setObjectName(QStringLiteral("Timer17"));
-  Timer17->setSingleShot(true);
-  Timer17->setInterval(100);
+  Timer17 = shell::namedTimer(this, "Timer17", 100);
   connect(Timer17, &QTimer::timeout, this, &ArchivePage::Timer17Timer);
 }
 

@@ -253,11 +253,8 @@ QAccessibleInterface* controlsFactory(const QString& className, QObject* object)
   if (className == QLatin1String("controls::RoundButton")) {
     return detail::createRoundButtonAccessible(widget);
   }
-  if (className == QLatin1String("controls::VerticalDock")) {
-    return detail::createVerticalDockAccessible(widget);
-  }
-  if (className == QLatin1String("controls::RotaryMenu")) {
-    return detail::createRotaryMenuAccessible(widget);
+  if (className == QLatin1String("controls::ItemStrip")) {
+    return detail::createItemStripAccessible(widget);
   }
   if (className == QLatin1String("controls::OnOffSlider")) {
     return detail::createOnOffSliderAccessible(widget);

@@ -104,8 +104,7 @@ void notifyItem(QWidget* widget, QAccessible::Event event, int index);
 
 // Creators used by the accessibility factory; each lives beside its control.
 QAccessibleInterface* createRoundButtonAccessible(QWidget* widget);
-QAccessibleInterface* createVerticalDockAccessible(QWidget* widget);
-QAccessibleInterface* createRotaryMenuAccessible(QWidget* widget);
+QAccessibleInterface* createItemStripAccessible(QWidget* widget);
 QAccessibleInterface* createOnOffSliderAccessible(QWidget* widget);
 QAccessibleInterface* createSmoothListBoxAccessible(QWidget* widget);
 

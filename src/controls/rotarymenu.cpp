@@ -39,10 +39,7 @@ QPointF pointAt(const QPointF& centre, double radius, double degrees) {
 
 }  // namespace
 
-RotaryMenu::RotaryMenu(QWidget* parent) : QWidget(parent) {
-  installAccessibility();
-  setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(true);
+RotaryMenu::RotaryMenu(QWidget* parent) : ItemStrip(parent) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
@@ -70,17 +67,6 @@ void RotaryMenu::setStopAngle(double degrees) {
 void RotaryMenu::setColor(const QColor& color) {
   color_ = color;
   update();
-}
-
-void RotaryMenu::setCurrentIndex(int index) {
-  if (!valid(index) || index == current_) {
-    return;
-  }
-  current_ = index;
-  update();
-  if (hasFocus()) {
-    detail::notifyItem(this, QAccessible::Focus, index);
-  }
 }
 
 QRectF RotaryMenu::dialRect() const {
@@ -265,9 +251,9 @@ void RotaryMenu::paintEvent(QPaintEvent*) {
 
   // Hovered and pressed segments.
   for (int i = 0; i < kItemCount && enabled; ++i) {
-    if (i == pressed_ && i == hovered_) {
+    if (i == pressed() && i == hovered()) {
       painter.fillPath(segmentPath(i), QColor(0, 40, 90, 45));
-    } else if (i == hovered_) {
+    } else if (i == hovered()) {
       painter.fillPath(segmentPath(i), QColor(255, 255, 255, 110));
     }
   }
@@ -283,18 +269,18 @@ void RotaryMenu::paintEvent(QPaintEvent*) {
     painter.drawLine(inner + QPointF(0.8, 0.8), outer + QPointF(0.8, 0.8));
   }
 
-  if (valid(current_) && detail::showsFocusRing(this)) {
+  if (valid(currentIndex()) && detail::showsFocusRing(this)) {
     QColor ring = palette().color(QPalette::Highlight);
     painter.setPen(QPen(ring, 2.0));
     painter.setBrush(Qt::NoBrush);
     const QRectF inset = dial.adjusted(2.5, 2.5, -2.5, -2.5);
     QPainterPath segment;
-    segment.arcMoveTo(inset, itemAngle(current_) - kHalfSegment + 2);
-    segment.arcTo(inset, itemAngle(current_) - kHalfSegment + 2, 2 * kHalfSegment - 4);
-    segment.lineTo(pointAt(centre, hubRadius + 2.5, itemAngle(current_) + kHalfSegment - 4));
+    segment.arcMoveTo(inset, itemAngle(currentIndex()) - kHalfSegment + 2);
+    segment.arcTo(inset, itemAngle(currentIndex()) - kHalfSegment + 2, 2 * kHalfSegment - 4);
+    segment.lineTo(pointAt(centre, hubRadius + 2.5, itemAngle(currentIndex()) + kHalfSegment - 4));
     segment.arcTo(QRectF(centre.x() - hubRadius - 2.5, centre.y() - hubRadius - 2.5,
                          2 * hubRadius + 5, 2 * hubRadius + 5),
-                  itemAngle(current_) + kHalfSegment - 4, -(2 * kHalfSegment - 8));
+                  itemAngle(currentIndex()) + kHalfSegment - 4, -(2 * kHalfSegment - 8));
     segment.closeSubpath();
     painter.drawPath(segment);
   }
@@ -338,60 +324,22 @@ void RotaryMenu::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-void RotaryMenu::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    QWidget::mousePressEvent(event);
-    return;
-  }
-  pressed_ = itemAt(event->position().toPoint());
-  update();
-}
-
-void RotaryMenu::mouseMoveEvent(QMouseEvent* event) {
-  setHovered(itemAt(event->position().toPoint()));
-}
-
-void RotaryMenu::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    QWidget::mouseReleaseEvent(event);
-    return;
-  }
-  const int pressed = pressed_;
-  pressed_ = -1;
-  update();
-  if (pressed >= 0 && itemAt(event->position().toPoint()) == pressed) {
-    setCurrentIndex(pressed);
-    activate(pressed);
-  }
-}
-
-void RotaryMenu::leaveEvent(QEvent* event) {
-  setHovered(-1);
-  QWidget::leaveEvent(event);
-}
-
 void RotaryMenu::keyPressEvent(QKeyEvent* event) {
-  const int current = std::max(0, current_);
+  if (activateByKey(event))
+    return;
+  const int current = std::max(0, currentIndex());
   switch (event->key()) {
     // Down and Up do the same as Right and Left, for windows that give the horizontal
     // arrows a meaning of their own.
     case Qt::Key_Down:
     case Qt::Key_Right:
       window()->setAttribute(Qt::WA_KeyboardFocusChange, true);
-      setCurrentIndex(current_ < 0 ? 0 : (current + 1) % kItemCount);
+      setCurrentIndex(currentIndex() < 0 ? 0 : (current + 1) % kItemCount);
       break;
     case Qt::Key_Up:
     case Qt::Key_Left:
       window()->setAttribute(Qt::WA_KeyboardFocusChange, true);
-      setCurrentIndex(current_ < 0 ? 0 : (current + kItemCount - 1) % kItemCount);
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-      if (!event->isAutoRepeat()) {
-        setCurrentIndex(current);
-        activate(current);
-      }
+      setCurrentIndex(currentIndex() < 0 ? 0 : (current + kItemCount - 1) % kItemCount);
       break;
     default:
       QWidget::keyPressEvent(event);
@@ -399,64 +347,5 @@ void RotaryMenu::keyPressEvent(QKeyEvent* event) {
   }
   event->accept();
 }
-
-void RotaryMenu::focusInEvent(QFocusEvent* event) {
-  if (current_ < 0) {
-    current_ = 0;
-  }
-  update();
-  QWidget::focusInEvent(event);
-  detail::notifyItem(this, QAccessible::Focus, current_);
-}
-
-void RotaryMenu::focusOutEvent(QFocusEvent* event) {
-  update();
-  QWidget::focusOutEvent(event);
-}
-
-void RotaryMenu::setHovered(int index) {
-  if (hovered_ != index) {
-    hovered_ = index;
-    update();
-  }
-}
-
-void RotaryMenu::activate(int index) {
-  if (valid(index) && isEnabled()) {
-    emit itemClicked(index);
-  }
-}
-
-// ---- accessibility ---------------------------------------------------------------------------
-
-namespace detail {
-
-class RotaryMenuAccessible : public ItemHostAccessible {
- public:
-  explicit RotaryMenuAccessible(RotaryMenu* menu)
-      : ItemHostAccessible(menu, QAccessible::ToolBar, QAccessible::PushButton) {}
-
-  RotaryMenu* menu() const { return static_cast<RotaryMenu*>(widget()); }
-
-  int itemCount() const override { return menu()->count(); }
-  QString itemName(int index) const override { return menu()->itemCaption(index).simplified(); }
-  QRect itemRect(int index) const override { return menu()->itemRect(index); }
-  int currentItem() const override { return menu()->currentIndex(); }
-  void activateItem(int index) override {
-    menu()->setCurrentIndex(index);
-    menu()->activate(index);
-  }
-  void focusItem(int index) override {
-    menu()->setFocus(Qt::OtherFocusReason);
-    menu()->setCurrentIndex(index);
-  }
-};
-
-QAccessibleInterface* createRotaryMenuAccessible(QWidget* widget) {
-  auto* menu = qobject_cast<RotaryMenu*>(widget);
-  return menu != nullptr ? new RotaryMenuAccessible(menu) : nullptr;
-}
-
-}  // namespace detail
 
 }  // namespace controls

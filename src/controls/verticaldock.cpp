@@ -31,10 +31,7 @@ const QColor kIndicatorFill(0xD9, 0x48, 0x1A);
 }  // namespace
 
 VerticalDock::VerticalDock(QWidget* parent)
-    : QWidget(parent), statusDescription_(QStringLiteral("current")) {
-  installAccessibility();
-  setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(true);
+    : ItemStrip(parent), statusDescription_(QStringLiteral("current")) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
 
@@ -73,6 +70,10 @@ void VerticalDock::setItemPicture(int index, const QPixmap& picture) {
   update();
 }
 
+QString VerticalDock::itemDescription(int index) const {
+  return itemStatusVisible(index) ? statusDescription_ : QString();
+}
+
 bool VerticalDock::itemStatusVisible(int index) const {
   return valid(index) && items_[index].statusVisible;
 }
@@ -93,17 +94,6 @@ void VerticalDock::setSpacing(int spacing) {
   }
   spacing_ = spacing;
   invalidateLayout();
-}
-
-void VerticalDock::setCurrentIndex(int index) {
-  if (!valid(index) || index == current_) {
-    return;
-  }
-  current_ = index;
-  update();
-  if (hasFocus()) {
-    detail::notifyItem(this, QAccessible::Focus, index);
-  }
 }
 
 QRect VerticalDock::itemRect(int index) const {
@@ -222,14 +212,14 @@ void VerticalDock::paintItem(QPainter& painter, int index) const {
   const qreal radius = detail::cornerRadius(box, 10.0);
   const bool enabled = isEnabled();
 
-  if (enabled && index == pressed_ && index == hovered_) {
+  if (enabled && index == pressed() && index == hovered()) {
     detail::paintRoundedBody(painter, box, radius, QColor(0xB9, 0xD0, 0xEB),
                              QColor(0xCB, 0xDC, 0xF0), QColor(0x8F, 0xAD, 0xD1));
-  } else if (enabled && index == hovered_) {
+  } else if (enabled && index == hovered()) {
     detail::paintRoundedBody(painter, box, radius, QColor(255, 255, 255, 235),
                              QColor(0xE8, 0xF1, 0xFB, 235), QColor(0x9D, 0xB8, 0xD9));
   }
-  if (index == current_ && detail::showsFocusRing(this)) {
+  if (index == currentIndex() && detail::showsFocusRing(this)) {
     detail::paintFocusRing(painter, box, radius, palette());
   }
 
@@ -299,51 +289,21 @@ void VerticalDock::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void VerticalDock::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    QWidget::mousePressEvent(event);
-    return;
-  }
-  pressed_ = itemAt(event->position().toPoint());
-  update();
-}
-
-void VerticalDock::mouseMoveEvent(QMouseEvent* event) {
-  setHovered(itemAt(event->position().toPoint()));
-}
-
-void VerticalDock::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    QWidget::mouseReleaseEvent(event);
-    return;
-  }
-  const int pressed = pressed_;
-  pressed_ = -1;
-  update();
-  if (pressed >= 0 && itemAt(event->position().toPoint()) == pressed) {
-    setCurrentIndex(pressed);
-    activate(pressed);
-  }
-}
-
-void VerticalDock::leaveEvent(QEvent* event) {
-  setHovered(-1);
-  QWidget::leaveEvent(event);
-}
-
 void VerticalDock::keyPressEvent(QKeyEvent* event) {
   if (count() == 0) {
     QWidget::keyPressEvent(event);
     return;
   }
-  const int current = std::max(0, current_);
+  if (activateByKey(event))
+    return;
+  const int current = std::max(0, currentIndex());
   int target = -1;
   switch (event->key()) {
     case Qt::Key_Up:
-      target = current_ < 0 ? 0 : std::max(0, current - 1);
+      target = currentIndex() < 0 ? 0 : std::max(0, current - 1);
       break;
     case Qt::Key_Down:
-      target = current_ < 0 ? 0 : std::min(count() - 1, current + 1);
+      target = currentIndex() < 0 ? 0 : std::min(count() - 1, current + 1);
       break;
     case Qt::Key_Home:
       target = 0;
@@ -351,15 +311,6 @@ void VerticalDock::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
       target = count() - 1;
       break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-      if (!event->isAutoRepeat()) {
-        setCurrentIndex(current);
-        activate(current);
-      }
-      event->accept();
-      return;
     default:
       QWidget::keyPressEvent(event);
       return;
@@ -369,67 +320,5 @@ void VerticalDock::keyPressEvent(QKeyEvent* event) {
   setCurrentIndex(target);
   event->accept();
 }
-
-void VerticalDock::focusInEvent(QFocusEvent* event) {
-  if (current_ < 0 && count() > 0) {
-    current_ = 0;
-  }
-  update();
-  QWidget::focusInEvent(event);
-  detail::notifyItem(this, QAccessible::Focus, current_);
-}
-
-void VerticalDock::focusOutEvent(QFocusEvent* event) {
-  update();
-  QWidget::focusOutEvent(event);
-}
-
-void VerticalDock::setHovered(int index) {
-  if (hovered_ != index) {
-    hovered_ = index;
-    update();
-  }
-}
-
-void VerticalDock::activate(int index) {
-  if (valid(index) && isEnabled()) {
-    emit itemClicked(index);
-  }
-}
-
-// ---- accessibility ---------------------------------------------------------------------------
-
-namespace detail {
-
-class VerticalDockAccessible : public ItemHostAccessible {
- public:
-  explicit VerticalDockAccessible(VerticalDock* dock)
-      : ItemHostAccessible(dock, QAccessible::ToolBar, QAccessible::PushButton) {}
-
-  VerticalDock* dock() const { return static_cast<VerticalDock*>(widget()); }
-
-  int itemCount() const override { return dock()->count(); }
-  QString itemName(int index) const override { return dock()->itemCaption(index).simplified(); }
-  QString itemDescription(int index) const override {
-    return dock()->itemStatusVisible(index) ? dock()->statusDescription() : QString();
-  }
-  QRect itemRect(int index) const override { return dock()->itemRect(index); }
-  int currentItem() const override { return dock()->currentIndex(); }
-  void activateItem(int index) override {
-    dock()->setCurrentIndex(index);
-    dock()->activate(index);
-  }
-  void focusItem(int index) override {
-    dock()->setFocus(Qt::OtherFocusReason);
-    dock()->setCurrentIndex(index);
-  }
-};
-
-QAccessibleInterface* createVerticalDockAccessible(QWidget* widget) {
-  auto* dock = qobject_cast<VerticalDock*>(widget);
-  return dock != nullptr ? new VerticalDockAccessible(dock) : nullptr;
-}
-
-}  // namespace detail
 
 }  // namespace controls

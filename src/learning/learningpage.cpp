@@ -66,29 +66,15 @@ LearningPage::LearningPage(shell::Shell& shell, RevisionList& revisionList, QWid
   panelabc = new QWidget(this);
   panelabc->setObjectName(QStringLiteral("panelabc"));
   panelabc->setGeometry(12, 32, 606, 372);
-  shell::QuestionViewNames names;
-  names.question = QStringLiteral("Memo3");
-  names.answers = {QStringLiteral("abutton"), QStringLiteral("bbutton"), QStringLiteral("cbutton"),
-                   QStringLiteral("dbutton"), QStringLiteral("ebutton"), QStringLiteral("fbutton")};
-  names.letters = {QStringLiteral("Label23"), QStringLiteral("Label24"), QStringLiteral("Label25"),
-                   QStringLiteral("Label26"), QStringLiteral("elabel"),  QStringLiteral("flabel")};
-  names.picture = QStringLiteral("ImageTest");
-  names.markHint = QStringLiteral("markbutton");
   view_ = std::make_unique<shell::QuestionView>(
-      panelabc, names, shell::QuestionViewPlace{92, 100, 84, 92}, this, this);
+      panelabc,
+      shell::QuestionViewNames::of(QStringLiteral("Memo3"), QStringLiteral("button"), 23,
+                                   QStringLiteral("label"), QStringLiteral("ImageTest"),
+                                   QStringLiteral("markbutton")),
+      shell::QuestionViewPlace{92, 100, 84, 92}, this, this);
   Memo3 = view_->question;
-  abutton = view_->answers[0];
-  bbutton = view_->answers[1];
-  cbutton = view_->answers[2];
-  dbutton = view_->answers[3];
-  ebutton = view_->answers[4];
-  fbutton = view_->answers[5];
-  Label23 = view_->letters[0];
-  Label24 = view_->letters[1];
-  Label25 = view_->letters[2];
-  Label26 = view_->letters[3];
-  elabel = view_->letters[4];
-  flabel = view_->letters[5];
+  std::tie(abutton, bbutton, cbutton, dbutton, ebutton, fbutton) = view_->answerWidgets();
+  std::tie(Label23, Label24, Label25, Label26, elabel, flabel) = view_->letterWidgets();
   ImageTest = view_->picture;
   ImageTest->setGeometry(628, 32, 300, 206);
   markbutton = view_->markHint;
@@ -173,10 +159,7 @@ LearningPage::LearningPage(shell::Shell& shell, RevisionList& revisionList, QWid
   numer->hide();
   connect(numer, qOverload<int>(&QSpinBox::valueChanged), this, &LearningPage::showQuestion);
 
-  Timer5 = new QTimer(this);
-  Timer5->setObjectName(QStringLiteral("Timer5"));
-  Timer5->setSingleShot(true);
-  Timer5->setInterval(100);
+  Timer5 = shell::namedTimer(this, "Timer5", 100);
   connect(Timer5, &QTimer::timeout, this, [this] {
     AdvSmoothButton30->setEnabled(true);
     AdvSmoothButton29->setEnabled(true);

@@ -40,18 +40,11 @@ class LearningPage : public QWidget {
   QLabel* Label1 = nullptr;  // current category
   QWidget* panelabc = nullptr;
   QPlainTextEdit* Memo3 = nullptr;  // question
-  controls::RoundButton* abutton = nullptr;
-  controls::RoundButton* bbutton = nullptr;
-  controls::RoundButton* cbutton = nullptr;
-  controls::RoundButton* dbutton = nullptr;
-  controls::RoundButton* ebutton = nullptr;
-  controls::RoundButton* fbutton = nullptr;
-  QLabel* Label23 = nullptr;  // letters A..D
-  QLabel* Label24 = nullptr;
-  QLabel* Label25 = nullptr;
-  QLabel* Label26 = nullptr;
-  QLabel* elabel = nullptr;
-  QLabel* flabel = nullptr;
+  // The answers A to F and their letters; they belong to the question view.
+  controls::RoundButton *abutton = nullptr, *bbutton = nullptr, *cbutton = nullptr,
+                        *dbutton = nullptr, *ebutton = nullptr, *fbutton = nullptr;
+  QLabel *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr, *Label26 = nullptr,
+         *elabel = nullptr, *flabel = nullptr;
   controls::PictureBox* ImageTest = nullptr;  // question picture
   QGroupBox* GroupBox5 = nullptr;
   QPlainTextEdit* casememonauka = nullptr;  // knowledge bank

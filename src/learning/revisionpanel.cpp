@@ -15,6 +15,7 @@
 #include "learning/learningtexts.h"
 #include "learning/revisionlist.h"
 #include "shell/shell.h"
+#include "shell/uikit.h"
 
 namespace learning {
 
@@ -75,15 +76,9 @@ RevisionPanel::RevisionPanel(shell::Shell& shell, RevisionList& list, QWidget* p
   plusimg->setAccessibleName(QStringLiteral("Added to the revision list"));
   plusimg->hide();
 
-  Timer7 = new QTimer(this);
-  Timer7->setObjectName(QStringLiteral("Timer7"));
-  Timer7->setSingleShot(true);
-  Timer7->setInterval(200);
+  Timer7 = shell::namedTimer(this, "Timer7", 200);
   connect(Timer7, &QTimer::timeout, this, &RevisionPanel::Timer7Timer);
-  Timer18 = new QTimer(this);
-  Timer18->setObjectName(QStringLiteral("Timer18"));
-  Timer18->setSingleShot(true);
-  Timer18->setInterval(500);
+  Timer18 = shell::namedTimer(this, "Timer18", 500);
   connect(Timer18, &QTimer::timeout, plusimg, &QWidget::hide);
 
   PopupMenu1 = new QMenu(dopowtorkilistbox1);

@@ -153,31 +153,16 @@ TestPage::TestPage(shell::Shell& shell, TestState& test, learning::RevisionList&
   panelabctest = new QWidget(page);
   panelabctest->setObjectName(QStringLiteral("panelabctest"));
   panelabctest->setGeometry(12, 228, 606, 414);
-  shell::QuestionViewNames names;
-  names.question = QStringLiteral("memopytanieabctest");
-  names.answers = {QStringLiteral("abuttontest"), QStringLiteral("bbuttontest"),
-                   QStringLiteral("cbuttontest"), QStringLiteral("dbuttontest"),
-                   QStringLiteral("ebuttontest"), QStringLiteral("fbuttontest")};
-  names.letters = {QStringLiteral("Label29"),    QStringLiteral("Label30"),
-                   QStringLiteral("Label31"),    QStringLiteral("Label32"),
-                   QStringLiteral("elabeltest"), QStringLiteral("flabeltest")};
-  names.picture = QStringLiteral("ImageTest2");
-  names.markHint = QStringLiteral("markbuttontest");
   view_ = std::make_unique<shell::QuestionView>(
-      panelabctest, names, shell::QuestionViewPlace{78, 86, 74, 80}, page, panelabctest);
+      panelabctest,
+      shell::QuestionViewNames::of(QStringLiteral("memopytanieabctest"),
+                                   QStringLiteral("buttontest"), 29, QStringLiteral("labeltest"),
+                                   QStringLiteral("ImageTest2"), QStringLiteral("markbuttontest")),
+      shell::QuestionViewPlace{78, 86, 74, 80}, page, panelabctest);
   memopytanieabctest = view_->question;
-  abuttontest = view_->answers[0];
-  bbuttontest = view_->answers[1];
-  cbuttontest = view_->answers[2];
-  dbuttontest = view_->answers[3];
-  ebuttontest = view_->answers[4];
-  fbuttontest = view_->answers[5];
-  Label29 = view_->letters[0];
-  Label30 = view_->letters[1];
-  Label31 = view_->letters[2];
-  Label32 = view_->letters[3];
-  elabeltest = view_->letters[4];
-  flabeltest = view_->letters[5];
+  std::tie(abuttontest, bbuttontest, cbuttontest, dbuttontest, ebuttontest, fbuttontest) =
+      view_->answerWidgets();
+  std::tie(Label29, Label30, Label31, Label32, elabeltest, flabeltest) = view_->letterWidgets();
   ImageTest2 = view_->picture;
   ImageTest2->setGeometry(628, 228, 300, 232);
   markbuttontest = view_->markHint;
@@ -209,18 +194,11 @@ TestPage::TestPage(shell::Shell& shell, TestState& test, learning::RevisionList&
   numertest->hide();
   connect(numertest, qOverload<int>(&QSpinBox::valueChanged), this, &TestPage::numertestChange);
 
-  Timer9 = new QTimer(this);
-  Timer9->setObjectName(QStringLiteral("Timer9"));
-  Timer9->setSingleShot(true);
-  Timer9->setInterval(100);
+  Timer9 = shell::namedTimer(this, "Timer9", 100);
   connect(Timer9, &QTimer::timeout, this, &TestPage::Timer9Timer);
-  zegartimer = new QTimer(this);
-  zegartimer->setObjectName(QStringLiteral("zegartimer"));
-  zegartimer->setInterval(1000);
+  zegartimer = shell::namedTimer(this, "zegartimer", 1000, /*repeating=*/true);
   connect(zegartimer, &QTimer::timeout, this, &TestPage::zegartimerTimer);
-  Timer16 = new QTimer(this);
-  Timer16->setObjectName(QStringLiteral("Timer16"));
-  Timer16->setInterval(100);
+  Timer16 = shell::namedTimer(this, "Timer16", 100, /*repeating=*/true);
   connect(Timer16, &QTimer::timeout, this, &TestPage::Timer16Timer);
 }
 
@@ -240,13 +218,9 @@ void TestPage::resetTestGrid() {
 }
 
 void TestPage::clearTestAnswerButtons() {
-  for (int i = 0; i < 6; ++i) {
-    controls::RoundButton* button = testAnswerButton(i);
-    button->setColor(shell::kSkyBlue);
-    button->setStatusVisible(false);
-    button->setText(QString());
-    button->setPicture(QPixmap());
-  }
+  view_->paintAnswers(shell::kSkyBlue);
+  view_->hideAnswerBadges();
+  view_->clearAnswers();
   markbuttontest->setText(QStringLiteral("roadquiz"));
 }
 
@@ -273,10 +247,8 @@ void TestPage::nowytestClick() {
       return;  // the new set-up could not start
     koniec->setEnabled(true);
     NextTestButton->setEnabled(true);
-    for (int i = 0; i < 6; ++i) {
-      testAnswerButton(i)->setColor(shell::kSkyBlue);
-      testAnswerButton(i)->setStatusVisible(false);
-    }
+    view_->paintAnswers(shell::kSkyBlue);
+    view_->hideAnswerBadges();
     shell_.ShowHintBar(shell_.s(99) + QLatin1Char(' ') + shell_.state().currentCategory);
     ImageTest2->load(bank::testRunningPicturePath(shell_.programFolder()));
     return;
@@ -311,18 +283,15 @@ void TestPage::setUpTest() {
   ImageTest2->load(bank::testRunningPicturePath(shell_.programFolder()));
   for (controls::RoundButton* button : gridButtons)
     button->setColor(shell::kSkyBlue);  // 3.4
-  for (int i = 0; i < 6; ++i) {
-    testAnswerButton(i)->setColor(shell::kSkyBlue);
-    testAnswerButton(i)->setStatusVisible(false);
-  }
+  view_->paintAnswers(shell::kSkyBlue);
+  view_->hideAnswerBadges();
   test_.testSlots = drawn;  // 3.5, 3.7
   test_.clock.start();      // 3.6
   labelmin->setText(TestClock::twoDigits(test_.clock.minutes()));
   labelsec->setText(TestClock::twoDigits(test_.clock.seconds()));
   zegartimer->start();
   test_.currentSlot = 1;  // 3.8
-  for (int i = 0; i < 6; ++i)
-    testAnswerButton(i)->setColor(shell::kSkyBlue);
+  view_->paintAnswers(shell::kSkyBlue);
   NextTestButton->show();
   koniec->show();
   if (numertest->value() == test_.testSlots[0].questionNumber) {  // 3.9
@@ -348,10 +317,7 @@ void TestPage::Timer9Timer() {
   const bank::CategoryInfo* category = bank::categoryInfo(shell_.state().currentCategory);
   if (!category)
     return;
-  for (int i = 0; i < 6; ++i) {  // 1
-    testAnswerButton(i)->setPicture(QPixmap());
-    testAnswerButton(i)->setText(QString());
-  }
+  view_->clearAnswers();  // 1
   ImageTest2->show();
   bank::QuestionRecord record;  // 2
   bank::BankError error;
@@ -361,17 +327,10 @@ void TestPage::Timer9Timer() {
     shell_.showError(error.message());
     return;
   }
-  panelabctest->show();  // 3
-  memopytanieabctest->setPlainText(record.question());
-  controls::RoundButton* const buttons[6] = {abuttontest, bbuttontest, cbuttontest,
-                                             dbuttontest, ebuttontest, fbuttontest};
-  shell::showAnswers(record, *category, shell_.programFolder(), buttons, elabeltest,
-                     flabeltest);                     // 4, 5
-  shell::showKnowledge(casememotest, record.note());  // 6
-  if (!record.correctLetters().isEmpty()) {           // 7
-    markbuttontest->setText(bank::markHint(record.correctLetters()));
-  }
-  ImageTest2->load(  // 8
+  panelabctest->show();                                          // 3
+  view_->showRecord(record, *category, shell_.programFolder());  // 3, 4, 5, 7
+  shell::showKnowledge(casememotest, record.note());             // 6
+  ImageTest2->load(                                              // 8
       bank::questionPicturePath(shell_.programFolder(), *category, record.pictureFile()));
   Timer9->stop();  // 9
 }
@@ -399,8 +358,7 @@ void TestPage::storeSelection() {
 }
 
 void TestPage::selectSlot(int slot) {
-  for (int i = 0; i < 6; ++i)
-    testAnswerButton(i)->setColor(shell::kSkyBlue);    // 1
+  view_->paintAnswers(shell::kSkyBlue);                // 1
   test_.currentSlot = slot;                            // 2
   showSlotQuestion(slot);                              // 3
   for (controls::RoundButton* button : gridButtons) {  // 4
@@ -425,8 +383,7 @@ void TestPage::showSlotQuestion(int slot) {
   if (!changes)
     numertestChange();  // the question is shown again all the same
   if (test_.running) {
-    for (int i = 0; i < 6; ++i)
-      testAnswerButton(i)->setStatusVisible(false);
+    view_->hideAnswerBadges();
     restoreSelection(slot);
   } else {
     hideGridBadges();
@@ -450,11 +407,10 @@ void TestPage::showReviewMarks(int slot) {
     return;
   const TestSlot& data = test_.testSlots[slot - 1];
   for (int i = 0; i < 6; ++i) {
-    controls::RoundButton* button = testAnswerButton(i);
-    const QChar letter('A' + i);
-    button->setColor(data.givenLetters.contains(letter) ? shell::kLightYellow : shell::kSkyBlue);
-    button->setStatusVisible(data.correctLetters.contains(letter));
+    const bool given = data.givenLetters.contains(QChar('A' + i));
+    testAnswerButton(i)->setColor(given ? shell::kLightYellow : shell::kSkyBlue);
   }
+  view_->showCorrectBadges(data.correctLetters);
 }
 
 void TestPage::NextTestButtonClick() {
@@ -505,8 +461,8 @@ void TestPage::koniecClick() {
   shell_.state().learningPage = false;
   raportpanel->show();
   test_.points = 0;
-  for (int i = 0; i < 6; ++i)
-    testAnswerButton(i)->setText(QString());
+  for (controls::RoundButton* button : view_->answers)
+    button->setText(QString());
   for (int k = 0; k < kSlotCount; ++k) {  // 2
     const bool right = slotIsRight(test_.testSlots[k]);
     gridButtons[k]->setColor(right ? shell::kLightGreen : shell::kLightRed);
@@ -520,8 +476,7 @@ void TestPage::koniecClick() {
   numertest->setValue(0);  // 4
   memopytanieabctest->clear();
   casememotest->clear();
-  for (int i = 0; i < 6; ++i)
-    testAnswerButton(i)->setColor(shell::kSkyBlue);
+  view_->paintAnswers(shell::kSkyBlue);
   NextTestButton->setEnabled(false);
   koniec->setEnabled(false);
   markbuttontest->setText(QStringLiteral("roadquiz"));

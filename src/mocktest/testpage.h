@@ -62,18 +62,11 @@ class TestPage : public QWidget {
   stats::StarsPanel* Panel4 = nullptr;
   QWidget* panelabctest = nullptr;
   QPlainTextEdit* memopytanieabctest = nullptr;
-  controls::RoundButton* abuttontest = nullptr;
-  controls::RoundButton* bbuttontest = nullptr;
-  controls::RoundButton* cbuttontest = nullptr;
-  controls::RoundButton* dbuttontest = nullptr;
-  controls::RoundButton* ebuttontest = nullptr;
-  controls::RoundButton* fbuttontest = nullptr;
-  QLabel* Label29 = nullptr;  // letters A..D
-  QLabel* Label30 = nullptr;
-  QLabel* Label31 = nullptr;
-  QLabel* Label32 = nullptr;
-  QLabel* elabeltest = nullptr;
-  QLabel* flabeltest = nullptr;
+  // The answers A to F and their letters; they belong to the question view.
+  controls::RoundButton *abuttontest = nullptr, *bbuttontest = nullptr, *cbuttontest = nullptr,
+                        *dbuttontest = nullptr, *ebuttontest = nullptr, *fbuttontest = nullptr;
+  QLabel *Label29 = nullptr, *Label30 = nullptr, *Label31 = nullptr, *Label32 = nullptr,
+         *elabeltest = nullptr, *flabeltest = nullptr;
   controls::PictureBox* ImageTest2 = nullptr;
   controls::RoundButton* markbuttontest = nullptr;
   QPlainTextEdit* casememotest = nullptr;

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "controls/roundbutton.h"
+#include "shell/uikit.h"
 
 namespace shell {
 
@@ -41,9 +42,7 @@ HintBar::HintBar(QWidget* window) : QObject(window) {
 
   // The timer runs from the start and is never stopped for good: every tick hides the
   // bar, and a new message starts the five seconds again.
-  Timer15 = new QTimer(this);
-  Timer15->setObjectName(QStringLiteral("Timer15"));
-  Timer15->setInterval(kShowMilliseconds);
+  Timer15 = namedTimer(this, "Timer15", kShowMilliseconds, /*repeating=*/true);
   connect(Timer15, &QTimer::timeout, this, &HintBar::Timer15Timer);
   Timer15->start();
 }

@@ -12,6 +12,22 @@ namespace shell {
 
 const QString kCorrectBadge = QStringLiteral("     Correct");
 
+QuestionViewNames QuestionViewNames::of(const QString& question, const QString& answerSuffix,
+                                        int firstLetterLabel, const QString& letterSuffix,
+                                        const QString& picture, const QString& markHint) {
+  QuestionViewNames names;
+  names.question = question;
+  for (int i = 0; i < 6; ++i) {
+    const QString letter(QChar('a' + i));
+    names.answers[i] = letter + answerSuffix;
+    names.letters[i] =
+        i < 4 ? QStringLiteral("Label%1").arg(firstLetterLabel + i) : letter + letterSuffix;
+  }
+  names.picture = picture;
+  names.markHint = markHint;
+  return names;
+}
+
 QuestionView::QuestionView(QWidget* panel, const QuestionViewNames& names,
                            const QuestionViewPlace& place, QWidget* pictureParent,
                            QWidget* markHintParent) {

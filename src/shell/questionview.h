@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <array>
+#include <tuple>
 
 class QLabel;
 class QPlainTextEdit;
@@ -23,13 +24,19 @@ namespace shell {
 // The caption every answer's badge reads when it is a correct answer.
 extern const QString kCorrectBadge;
 
-// The component names of one page's question view.
+// The component names of one page's question view. The answers are named by their
+// letter and a suffix ("abutton"), the letters of A to D are numbered labels
+// ("Label23"), those of E and F again named by their letter ("elabel").
 struct QuestionViewNames {
   QString question;
   std::array<QString, 6> answers;
   std::array<QString, 6> letters;
   QString picture;
   QString markHint;
+
+  static QuestionViewNames of(const QString& question, const QString& answerSuffix,
+                              int firstLetterLabel, const QString& letterSuffix,
+                              const QString& picture, const QString& markHint);
 };
 
 // Where the question and the answers sit in their panel: the question at the top, then
@@ -54,6 +61,16 @@ class QuestionView {
   std::array<QLabel*, 6> letters{};
   controls::PictureBox* picture = nullptr;
   controls::RoundButton* markHint = nullptr;
+
+  // The widgets in the order A to F, to be tied to a page's named members.
+  auto answerWidgets() const {
+    return std::tuple_cat(std::tuple(answers[0], answers[1], answers[2]),
+                          std::tuple(answers[3], answers[4], answers[5]));
+  }
+  auto letterWidgets() const {
+    return std::tuple_cat(std::tuple(letters[0], letters[1], letters[2]),
+                          std::tuple(letters[3], letters[4], letters[5]));
+  }
 
   // Answer 0 (A) to 5 (F), nullptr for any other index.
   controls::RoundButton* answer(int index) const;

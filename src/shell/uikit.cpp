@@ -1,9 +1,8 @@
 #include "shell/uikit.h"
 
-#include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 
-#include "bank/bankfile.h"
 #include "controls/roundbutton.h"
 
 namespace shell {
@@ -19,30 +18,12 @@ controls::RoundButton* roundButton(QWidget* parent, const QString& name, const Q
   return button;
 }
 
-void showAnswers(const bank::QuestionRecord& record, const bank::CategoryInfo& category,
-                 const QString& programFolder, controls::RoundButton* const buttons[6],
-                 QLabel* letterE, QLabel* letterF) {
-  const bool hasE = !record.answer(4).isEmpty();
-  const bool hasF = !record.answer(5).isEmpty();
-  buttons[4]->setVisible(hasE);
-  letterE->setVisible(hasE);
-  buttons[5]->setVisible(hasF);
-  letterF->setVisible(hasF);
-  for (int i = 0; i < 6; ++i) {
-    controls::RoundButton* button = buttons[i];
-    const QString field = record.answer(i);
-    if (!record.hasPictureAnswers()) {
-      button->setPictureLayout(controls::RoundButton::PictureLayout::Left);
-      button->setText(field);
-      button->setAccessibleName(field);
-      continue;
-    }
-    button->setPictureLayout(controls::RoundButton::PictureLayout::Only);
-    const QString path = bank::answerPicturePath(programFolder, category, field);
-    if (!path.isEmpty())
-      button->setPicture(QPixmap(path));
-    button->setAccessibleName(QStringLiteral("Picture answer %1").arg(QChar('A' + i)));
-  }
+QTimer* namedTimer(QObject* parent, const char* name, int milliseconds, bool repeating) {
+  auto* timer = new QTimer(parent);
+  timer->setObjectName(QLatin1String(name));
+  timer->setInterval(milliseconds);
+  timer->setSingleShot(!repeating);
+  return timer;
 }
 
 void showKnowledge(QPlainTextEdit* memo, const QString& text) {

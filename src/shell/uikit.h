@@ -4,14 +4,10 @@
 #include <QRect>
 #include <QString>
 
-class QLabel;
+class QObject;
 class QPlainTextEdit;
+class QTimer;
 class QWidget;
-
-namespace bank {
-class QuestionRecord;
-struct CategoryInfo;
-}  // namespace bank
 
 namespace controls {
 class RoundButton;
@@ -31,12 +27,8 @@ controls::RoundButton* roundButton(QWidget* parent, const QString& name,
                                    const QString& caption = QString(),
                                    const QRect& place = QRect());
 
-// Puts a record's six answers on their buttons: texts, or pictures from the category's
-// folder when the answers are pictures. E and F and their letters show only when the
-// record has them.
-void showAnswers(const bank::QuestionRecord& record, const bank::CategoryInfo& category,
-                 const QString& programFolder, controls::RoundButton* const buttons[6],
-                 QLabel* letterE, QLabel* letterF);
+// A timer of a page, named as its component so tests find it; one-shot unless repeating.
+QTimer* namedTimer(QObject* parent, const char* name, int milliseconds, bool repeating = false);
 
 // A knowledge-bank text, shown from its start.
 void showKnowledge(QPlainTextEdit* memo, const QString& text);

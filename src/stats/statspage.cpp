@@ -101,13 +101,9 @@ StatsPage::StatsPage(shell::Shell& shell, QWidget* parent) : QWidget(parent), sh
   statystykibutton->hide();
   connect(statystykibutton, &QAbstractButton::clicked, this, &StatsPage::statystykibuttonClick);
 
-  Timer11 = new QTimer(this);
-  Timer11->setObjectName(QStringLiteral("Timer11"));
-  Timer11->setInterval(50);
+  Timer11 = shell::namedTimer(this, "Timer11", 50, /*repeating=*/true);
   connect(Timer11, &QTimer::timeout, this, [this] { turn(Series1); });
-  Timer12 = new QTimer(this);
-  Timer12->setObjectName(QStringLiteral("Timer12"));
-  Timer12->setInterval(50);
+  Timer12 = shell::namedTimer(this, "Timer12", 50, /*repeating=*/true);
   connect(Timer12, &QTimer::timeout, this, [this] { turn(Series2); });
   Chart1->installEventFilter(this);
   Chart2->installEventFilter(this);

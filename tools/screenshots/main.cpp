@@ -16,6 +16,7 @@
 #include "stats/statsfile.h"
 
 #include "app/auxwindows.h"
+#include "app/leftpanel.h"
 #include "app/startpage.h"
 #include "app/tform1.h"
 #include "archive/archivepage.h"
@@ -135,7 +136,7 @@ int main(int argc, char* argv[]) {
 
     form.highwaysignsbtnClick();
     form.menudockItemClick(3);
-    form.ShowHintBar(form.texts().s(130));
+    form.shell().ShowHintBar(form.texts().s(130));
     settle(500);
     save(&form, out + "/leftpanel-hint-" + language + ".png");
     form.menudockItemClick(0);

@@ -3,16 +3,11 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 
+#include "app/leftpanel.h"
 #include "app/tform1.h"
 #include "archive/archivepage.h"
-#include "controls/onoffslider.h"
-#include "controls/rotarymenu.h"
 #include "controls/roundbutton.h"
-#include "controls/smoothlistbox.h"
-#include "controls/verticaldock.h"
-#include "i18n/resultline.h"
 #include "i18n/settingsfile.h"
 #include "learning/learningpage.h"
 #include "mocktest/testpage.h"
@@ -60,16 +55,18 @@ void TForm1::deutschbtnClick() {
 }
 
 void TForm1::switchLanguage(const QString& code) {
-  state_.currentLanguage = code;
+  shell_->state().currentLanguage = code;
   ApplyLanguageTexts(code);
-  i18n::SettingsFile(userIni_).setLanguage(code);
+  i18n::SettingsFile(shell_->userIni()).setLanguage(code);
   updatesPage->reloadUpdateListForLanguage();
 }
 
 void TForm1::ApplyLanguageTexts(const QString& code) {
-  if (!texts_.read(QDir(programFolder()).filePath(QStringLiteral("lang.ini")), code))
+  if (!shell_->texts().read(QDir(shell_->programFolder()).filePath(QStringLiteral("lang.ini")),
+                            code))
     return;
-  const auto& t = texts_;
+  const auto& t = shell_->texts();
+  const shell::GlobalState& state = shell_->state();
   const QString category = t.s(11);
 
   // Controls are looked up by name inside the main panel (the auxiliary windows have
@@ -84,7 +81,7 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
       {"AdvSmoothButton26", Property::Badge, category + QStringLiteral(" C")},
       {"AdvSmoothButton27", Property::Badge, category + QStringLiteral(" D")},
       {"updatebutton", Property::Badge, t.s(15)},
-      {"updatebutton", Property::Caption, state_.updatesAvailable ? t.s(195) : t.s(16)},
+      {"updatebutton", Property::Caption, state.updatesAvailable ? t.s(195) : t.s(16)},
       {"troublesbtn", Property::Badge, t.s(17)},
       {"AdvSmoothButton85", Property::Badge, t.s(18)},
       {"highwaysignsbtn", Property::Badge, t.s(8)},
@@ -140,7 +137,7 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
       {"pobierzbtn", Property::Caption, t.s(84)},
       {"Label16", Property::Caption, t.s(83)},
       {"nowytest", Property::Badge, t.s(22)},
-      {"Label1", Property::Caption, category + QStringLiteral(": ") + state_.currentCategory},
+      {"Label1", Property::Caption, category + QStringLiteral(": ") + state.currentCategory},
   };
   for (const Assignment& a : assignments) {
     if (auto* widget = mainpanel->findChild<QWidget*>(QLatin1String(a.control))) {
@@ -148,15 +145,13 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
     }
   }
 
-  // Controls with several captions of their own.
-  for (int item = 0; item < 5 && item < menudock->count(); ++item) {
-    menudock->setItemCaption(item, t.s(5 + item));
-  }
+  // What each page sets itself: controls with several captions, lists rebuilt.
+  leftpanel->applyTexts();
   learningPage->applyTexts();
   statsPage->applyTexts();
 
   // The button of the current language is marked like the current activity.
-  const QString current = state_.currentLanguage;
+  const QString current = state.currentLanguage;
   const std::pair<controls::RoundButton*, const char*> languageButtons[] = {
       {englishbtn, "en"}, {polskibtn, "pl"}, {deutschbtn, "de"}};
   for (const auto& [button, buttonCode] : languageButtons) {
@@ -168,6 +163,5 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
   }
 
   testPage->applyTexts();
-
   archivePage->applyTexts();
 }
