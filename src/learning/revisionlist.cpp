@@ -1,9 +1,9 @@
 #include "learning/revisionlist.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "bank/textdecode.h"
+#include "platform/atomicfile.h"
 
 namespace learning {
 
@@ -49,12 +49,8 @@ bool readRevisionListFile(const QString& path, int questionCount, QStringList* e
   return true;
 }
 
-bool writeRevisionListFile(const QString& path, const QStringList& entries) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
-  file.write(serializeRevisionList(entries));
-  return file.commit();
+bool writeRevisionListFile(const QString& path, const QStringList& entries, QString* error) {
+  return platform::writeFileAtomically(path, serializeRevisionList(entries), error);
 }
 
 }  // namespace learning

@@ -19,7 +19,9 @@ QStringList parseRevisionList(const QByteArray& bytes, int questionCount, int* s
 // Reads a list file; a missing file gives an empty list and false.
 bool readRevisionListFile(const QString& path, int questionCount, QStringList* entries,
                           int* skipped = nullptr);
-// Writes a list file atomically; false when it cannot be written.
-bool writeRevisionListFile(const QString& path, const QStringList& entries);
+// Writes a list file atomically: on failure (missing folder, full disk) the file stays as
+// it was, false is returned and error names the file and the reason.
+bool writeRevisionListFile(const QString& path, const QStringList& entries,
+                           QString* error = nullptr);
 
 }  // namespace learning
