@@ -29,6 +29,19 @@ bool isLineBreak(QChar c) {
   return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
+// Names lose blanks and tabs around them when a file is read, nothing else: a name is
+// trimmed the same way when it is written, so it reads back as it was.
+QString trimmedName(const QString& name) {
+  int first = 0;
+  int last = name.size();
+  auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+  while (first < last && blank(name.at(first)))
+    ++first;
+  while (last > first && blank(name.at(last - 1)))
+    --last;
+  return name.mid(first, last - first);
+}
+
 // The library takes a "[name" line without "]" as the start of a section whose name runs
 // on over the following lines. The profile functions skip such a line as malformed, and
 // so do we: it is left out before the text is parsed.
@@ -162,7 +175,7 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     if (isLineBreak(c))
       return false;
   }
-  const QString trimmedKey = key.trimmed();
+  const QString trimmedKey = trimmedName(key);
   if (section.contains(QLatin1Char(']')) || trimmedKey.isEmpty() ||
       trimmedKey.contains(QLatin1Char('=')) || trimmedKey.startsWith(QLatin1Char('[')) ||
       trimmedKey.startsWith(QLatin1Char(';')) || trimmedKey.startsWith(QLatin1Char('#')))
@@ -170,7 +183,7 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
   // Line breaks would start a new entry in the file; a profile value is one line.
   QString oneLine = value;
   oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-  const QByteArray s = section.trimmed().toUtf8();
+  const QByteArray s = trimmedName(section).toUtf8();
   const QByteArray k = trimmedKey.toUtf8();
   const QByteArray v = oneLine.trimmed().toUtf8();
   return data_->ini.SetValue(s.constData(), k.constData(), v.constData()) >= 0;
