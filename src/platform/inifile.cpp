@@ -72,6 +72,33 @@ QString withoutUnterminatedSections(const QString& text) {
   return kept;
 }
 
+// Whether the bytes can go to the library as they are: UTF-8 (the only form we write)
+// without a NUL and without a "[" line that lacks its "]". That is every file of ours,
+// read without copying it into text and back.
+bool isPlainUtf8(const QByteArray& bytes) {
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0') ||
+      !QUtf8StringView(bytes).isValidUtf8())
+    return false;
+  const char* data = bytes.constData();
+  const qsizetype size = bytes.size();
+  qsizetype pos = 0;
+  while (pos < size) {
+    qsizetype first = pos;
+    while (first < size && (data[first] == ' ' || data[first] == '\t'))
+      ++first;
+    qsizetype end = first;
+    bool closed = false;
+    while (end < size && data[end] != '\n' && data[end] != '\r') {
+      closed = closed || data[end] == ']';
+      ++end;
+    }
+    if (first < size && data[first] == '[' && !closed)
+      return false;
+    pos = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 IniFile::IniFile() : data_(std::make_unique<Data>()) {
@@ -113,6 +140,13 @@ bool IniFile::loadData(const QByteArray& bytes, const QString& name) {
   };
   if (bytes.size() > kMaxFileSize)
     return damaged(QStringLiteral("it is far too large for a settings file"));
+  if (isPlainUtf8(bytes)) {
+    if (data_->ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) < 0) {
+      data_->ini.Reset();
+      return damaged(QStringLiteral("it cannot be parsed"));
+    }
+    return true;
+  }
   const QString text = bank::decodeText(bytes);
   // The library stops reading at a NUL, so everything after it would silently be lost
   // (and lost again at the next write): such a file is not read at all.
