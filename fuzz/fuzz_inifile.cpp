@@ -15,8 +15,13 @@ Entries entriesOf(const platform::IniFile& ini) {
       FUZZ_CHECK(ini.contains(section, key));
       values.append({key, ini.value(section, key)});
     }
-    // A section without keys holds nothing; the writer may leave it out.
-    if (!values.isEmpty())
+    // A section without keys holds nothing; the writer may leave it out. The keys before
+    // any section header (or under "[]") are written first, without a header.
+    if (values.isEmpty())
+      continue;
+    if (section.isEmpty())
+      entries.prepend({section, values});
+    else
       entries.append({section, values});
   }
   return entries;
