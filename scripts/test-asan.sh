@@ -14,7 +14,7 @@ bash "$ROOT/scripts/setup-fuzz.sh"
 
 SANITIZE="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS="$SANITIZE" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_CXX_FLAGS="$SANITIZE" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 # The tests and what they need; the benchmarks and the screenshot tool are left out.
 cmake --build "$BUILD" --parallel 2 --target rq_tests
@@ -27,4 +27,10 @@ export ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer-14 || command -v llvm-
 export QT_QPA_PLATFORM=offscreen
 export QTWEBENGINE_DISABLE_SANDBOX=1
 cd "$BUILD"
-ctest --output-on-failure --timeout 900
+ctest --output-on-failure --timeout 900 -E '^tst_updates$'
+# The update pages show web views. Chromium inside Qt WebEngine frees some of its own
+# objects with a sized delete of another size (libQt6WebEngineCore, not our code), and
+# ASan cannot suppress that report by library: this one test runs without that check.
+ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
+  ctest --output-on-failure --timeout 900 -R '^tst_updates$'
+

@@ -61,8 +61,10 @@ bool AtomicFile::open() {
     temporary_ = prefix + QString::number(temporaryCounter++) + QStringLiteral(".tmp");
     file_.setFileName(temporary_);
     if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      // The new file keeps the old one's permissions. Set by name, so that a refusal
+      // (the file stays as created) is not taken for a failed write.
       if (target.exists())
-        file_.setPermissions(QFile(path_).permissions());
+        QFile::setPermissions(temporary_, QFile::permissions(path_));
       return true;
     }
     if (!QFile::exists(temporary_))
