@@ -68,6 +68,7 @@ class TestReliability : public QObject {
   void fullDiskKeepsTheOldFile();
   void fullDiskNamesTheFile();
   void copyKeepsTheTargetOnFailure();
+  void replacedFileKeepsItsPermissions();
 
   // Numbers from files.
   void pointsOutsideTheTestAreUnreadable_data();
@@ -205,6 +206,18 @@ void TestReliability::copyKeepsTheTargetOnFailure() {
   QVERIFY(platform::copyFileAtomically(source, target, &error));
   QCOMPARE(fileContent(target), fileContent(source));
   QCOMPARE(otherFilesIn(folder.path(), "copy.rqt"), QStringList{"2015-01-27-h-14--05--09"});
+}
+
+void TestReliability::replacedFileKeepsItsPermissions() {
+  testsupport::TempFolder folder;
+  const QString path = folder.filePath("settingsuk.ini");
+  folder.write("settingsuk.ini", "[jezyk]\r\nlang=en\r\n");
+  const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+  QVERIFY(QFile::setPermissions(path, ownerOnly));
+  QString error;
+  QVERIFY2(platform::IniFile::write(path, "jezyk", "lang", "pl", &error), qPrintable(error));
+  QCOMPARE(platform::IniFile::read(path, "jezyk", "lang", ""), QStringLiteral("pl"));
+  QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
 }
 
 void TestReliability::pointsOutsideTheTestAreUnreadable_data() {
