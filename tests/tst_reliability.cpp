@@ -292,7 +292,8 @@ void TestReliability::staleTemporariesAreRemovedAtStart() {
                           archive + "2026-01-01-h-00--05--19.YucTHy", archive + ".rq-17-0.tmp"};
   const QStringList kept{user.userFolder() + "settingsuk.ini",
                          user.userFolder() + "notes.aB3xYz.txt",
-                         archive + "2026-01-01-h-00--05--19", archive + "mine.rqt"};
+                         archive + "2026-01-01-h-00--05--19", archive + "mine.rqt",
+                         archive + "2026-01-01-h-00--05--19.backup"};
   const QString fresh = archive + ".rq-99-1.tmp";  // perhaps a write in progress elsewhere
   for (const QString& path : stale + kept + QStringList{fresh}) {
     writeBytes(path, "x");

@@ -147,12 +147,15 @@ bool copyFileAtomically(const QString& source, const QString& target, QString* e
 }
 
 bool isTemporaryFileName(const QString& fileName) {
-  // Ours, and those of the Qt save file the first versions used beside the files they
-  // wrote in the per-user and archive folders (name, a dot, six letters or digits).
-  static const QRegularExpression pattern(QStringLiteral(
-      "^(\\.rq-\\d+-\\d+\\.tmp|(settingsuk\\.ini|stats[a-d]2015uk\\.ini|repeat-[a-d]2015uk\\.txt|"
-      "\\d{4}-\\d{2}-\\d{2}-h-\\d{2}--\\d{2}--\\d{2})\\.[A-Za-z0-9]{6})$"));
-  return pattern.match(fileName).hasMatch();
+  static const QRegularExpression ours(QStringLiteral("^\\.rq-\\d+-\\d+\\.tmp$"));
+  // Those of the Qt save file the first versions used beside the files they wrote in the
+  // per-user and archive folders: the name, a dot and six random letters or digits. An
+  // ending of lower-case letters only could be a name a person chose ("….backup"), so it
+  // is not taken for one.
+  static const QRegularExpression saveFile(QStringLiteral(
+      "^(settingsuk\\.ini|stats[a-d]2015uk\\.ini|repeat-[a-d]2015uk\\.txt|"
+      "\\d{4}-\\d{2}-\\d{2}-h-\\d{2}--\\d{2}--\\d{2})\\.(?=[a-z]*[A-Z0-9])[A-Za-z0-9]{6}$"));
+  return ours.match(fileName).hasMatch() || saveFile.match(fileName).hasMatch();
 }
 
 int removeStaleTemporaries(const QString& folder, int ageSeconds) {
