@@ -41,7 +41,10 @@ run_target() {
   local seeds=("$ROOT/fuzz/seeds/$target")
   local max_len=65536
   case "$target" in
-    inifile | textcatalogue) seeds+=("$SHARE_SEEDS/ini") ;;
+    # Long inputs make thousands of entries, each one written and read again: shorter
+    # ones give many more runs in the same time.
+    inifile) seeds+=("$SHARE_SEEDS/ini") max_len=16384 ;;
+    textcatalogue) seeds+=("$SHARE_SEEDS/ini") ;;
     reporttemplate) seeds+=("$SHARE_SEEDS/templates") max_len=131072 ;;
     textdecode) seeds+=("$ROOT/fuzz/seeds/bank") ;;
     archive) seeds+=("$ROOT/fuzz/seeds/savedtest") ;;
@@ -57,13 +60,15 @@ run_target() {
   "$BUILD/fuzz_$target" "${dict[@]}" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 \
     -rss_limit_mb=2048 -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$findings/" \
     "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
-  local done_line cov runs
+  local done_line cov runs edges
   done_line="$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true)"
   cov="$(grep -oE 'cov: [0-9]+ ft: [0-9]+' <<<"$done_line" || true)"
   runs="$(grep -E '^stat::number_of_executed_units:' "$log" | awk '{print $2}' || true)"
+  # Coverage: edges reached (cov) of the edges instrumented in the target, and features.
+  edges="$(grep -oE '\(([0-9]+) inline 8-bit counters\)' "$log" | head -1 | grep -oE '[0-9]+' || true)"
   if [ "$status" = 0 ]; then
-    printf '%-15s ok       %12s runs  %s  corpus %s\n' "$target" "${runs:-?}" "${cov:-?}" \
-      "$(ls "$corpus" | wc -l)"
+    printf '%-15s ok       %12s runs  %s of %s edges  corpus %s\n' "$target" "${runs:-?}" \
+      "${cov:-?}" "${edges:-?}" "$(ls "$corpus" | wc -l)"
   else
     printf '%-15s FINDING  exit %s, see %s and %s\n' "$target" "$status" "$log" "$findings"
     grep -E 'ERROR:|runtime error:|check failed|SUMMARY' "$log" | head -5 || true
