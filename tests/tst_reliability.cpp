@@ -400,6 +400,8 @@ void TestReliability::saveLoadIsStable_data() {
   QTest::addColumn<QByteArray>("content");
   QTest::newRow("byte-order mark in a value") << QByteArray("[s]\nk=\xEF\xBB\xBFv\n");
   QTest::newRow("unterminated section") << QByteArray("[a]\nx=1\n[open\ny=2\n");
+  QTest::newRow("byte-order mark opening a key before any section")
+      << QByteArray("    \xEF\xBB\xBF 4=x\n[a]\nk=1\n");
   QTest::newRow("vertical tab before a key") << QByteArray("[a]\n\x0bkey=1\n");
   QTest::newRow("Windows-1250 text")
       << QByteArray("[zapamietaj]\nnazwisko=\xA3ukasz \xBF\xF3\xB3w\n");

@@ -160,23 +160,37 @@ bool IniFile::loadData(const QByteArray& bytes, const QString& name) {
   return true;
 }
 
-QByteArray IniFile::data() const {
+namespace {
+
+bool serialize(const CSimpleIniA& ini, QByteArray* bytes) {
   std::string text;
-  if (data_->ini.Save(text) < 0)
-    return QByteArray();
-  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+  if (ini.Save(text) < 0)
+    return false;
+  *bytes = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+  // A key before any section that begins with a byte-order mark would open the file, and
+  // reading takes a mark there for the file's signature: an empty line first keeps it
+  // part of the key.
+  if (bytes->startsWith("\xEF\xBB\xBF"))
+    bytes->prepend('\n');
+  return true;
+}
+
+}  // namespace
+
+QByteArray IniFile::data() const {
+  QByteArray bytes;
+  serialize(data_->ini, &bytes);
+  return bytes;
 }
 
 bool IniFile::save(const QString& path) const {
   data_->error.clear();
-  std::string text;
-  if (data_->ini.Save(text) < 0) {
+  QByteArray bytes;
+  if (!serialize(data_->ini, &bytes)) {
     data_->error = cannotWriteMessage(path, QStringLiteral("out of memory"));
     return false;
   }
-  return writeFileAtomically(
-      path, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
-      &data_->error);
+  return writeFileAtomically(path, bytes, &data_->error);
 }
 
 QString IniFile::errorString() const {
