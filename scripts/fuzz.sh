@@ -60,15 +60,18 @@ run_target() {
   "$BUILD/fuzz_$target" "${dict[@]}" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 \
     -rss_limit_mb=2048 -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$findings/" \
     "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
-  local done_line cov runs edges
+  local done_line cov features runs edges
   done_line="$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true)"
-  cov="$(grep -oE 'cov: [0-9]+ ft: [0-9]+' <<<"$done_line" || true)"
+  cov="$(grep -oE 'cov: [0-9]+' <<<"$done_line" | grep -oE '[0-9]+' || true)"
+  features="$(grep -oE 'ft: [0-9]+' <<<"$done_line" | grep -oE '[0-9]+' || true)"
   runs="$(grep -E '^stat::number_of_executed_units:' "$log" | awk '{print $2}' || true)"
-  # Coverage: edges reached (cov) of the edges instrumented in the target, and features.
-  edges="$(grep -oE '\(([0-9]+) inline 8-bit counters\)' "$log" | head -1 | grep -oE '[0-9]+' || true)"
+  # Coverage: edges reached of the edges instrumented in the target (libFuzzer's "cov"),
+  # and its finer features ("ft").
+  edges="$(grep -oE '\([0-9]+ inline 8-bit counters\)' "$log" | head -1 | grep -oE '^\([0-9]+' |
+    tr -d '(' || true)"
   if [ "$status" = 0 ]; then
-    printf '%-15s ok       %12s runs  %s of %s edges  corpus %s\n' "$target" "${runs:-?}" \
-      "${cov:-?}" "${edges:-?}" "$(ls "$corpus" | wc -l)"
+    printf '%-15s ok  %10s runs  edges %5s of %5s  features %5s  corpus %s\n' "$target" \
+      "${runs:-?}" "${cov:-?}" "${edges:-?}" "${features:-?}" "$(ls "$corpus" | wc -l)"
   else
     printf '%-15s FINDING  exit %s, see %s and %s\n' "$target" "$status" "$log" "$findings"
     grep -E 'ERROR:|runtime error:|check failed|SUMMARY' "$log" | head -5 || true
