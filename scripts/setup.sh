@@ -34,5 +34,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# RQ_SETUP_NO_BUILD=1: only the packages (for scripts that build something else).
+if [ -n "${RQ_SETUP_NO_BUILD:-}" ]; then exit 0; fi
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" --parallel "$(nproc)"

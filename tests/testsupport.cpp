@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/resource.h>
+#include <csignal>
+
 #include "platform/userfolder.h"
 
 namespace testsupport {
@@ -53,6 +56,25 @@ void TempFolder::write(const QString& name, const QByteArray& content) const {
 
 QString builtProgramFolder() {
   return QStringLiteral(RQ_TEST_PROGRAM_DIR);
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+    return;
+  previous_ = limit.rlim_cur;
+  previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = static_cast<rlim_t>(bytes);
+  active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0) {
+    limit.rlim_cur = static_cast<rlim_t>(previous_);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  std::signal(SIGXFSZ, previousHandler_ ? previousHandler_ : SIG_DFL);
 }
 
 }  // namespace testsupport

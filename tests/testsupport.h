@@ -40,4 +40,20 @@ class TempFolder {
 // The program folder the build prepared (bank files, data/, lang.ini).
 QString builtProgramFolder();
 
+// A full disk without root: while it lives, no file of this process can grow beyond
+// `bytes` (a write past it fails with "File too large" instead of ending the process).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(qint64 bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  bool active_ = false;
+  unsigned long long previous_ = 0;
+  void (*previousHandler_)(int) = nullptr;
+};
+
 }  // namespace testsupport

@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
   const QString programFolder = platform::resolveProgramFolder(QApplication::applicationDirPath());
   if (programFolder.isEmpty()) {
     dialogs.error(QStringLiteral("Roadquiz 2015"),
-                  QStringLiteral("Please reinstall this software. Some files are missing"));
+                  platform::missingProgramFolderMessage(QApplication::applicationDirPath()));
     return 1;
   }
   QDir::setCurrent(programFolder);

@@ -329,8 +329,9 @@ void TForm1::FormCloseQuery() {
 }
 
 void TForm1::storeRevisionList() {
-  if (!revisionList_->store())
-    shell_->showError(platform::UserIni::missingFilesMessage());
+  QString error;
+  if (!revisionList_->store(&error))
+    shell_->showError(error);
 }
 
 void TForm1::toastagainbuttonClick() {

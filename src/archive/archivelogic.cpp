@@ -13,7 +13,13 @@ namespace archive {
 const QString kAll = QStringLiteral("all");
 
 QStringList listArchive(const QString& folder) {
-  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  // Only the names the program gives its tests: a temporary file left by a crash, or
+  // anything else put into the folder, is no stored test.
+  QStringList names;
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
+    if (mocktest::isArchiveFileName(name))
+      names << name;
+  }
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -54,12 +60,15 @@ QString readableName(const QString& name, const QString& dateTimeSeparator) {
 }
 
 StoredTest readStoredTest(const QString& path) {
+  return storedTestFrom(
+      platform::IniFile::read(path, QStringLiteral("plik"), QStringLiteral("punktow"), QString()));
+}
+
+StoredTest storedTestFrom(const QString& pointsText) {
   StoredTest test;
-  const QString text =
-      platform::IniFile::read(path, QStringLiteral("plik"), QStringLiteral("punktow"), QString());
   bool ok = false;
-  test.points = text.toInt(&ok, 10);
-  if (!ok)
+  test.points = pointsText.toInt(&ok, 10);
+  if (!ok || !mocktest::isPointsValue(test.points))
     return StoredTest{};
   test.readable = true;
   test.percent = mocktest::percentOf(test.points);

@@ -10,8 +10,8 @@ namespace archive {
 // "all" in a filter list means no condition.
 extern const QString kAll;
 
-// The names of the ordinary files in an archive folder, ascending; none when the folder
-// is missing.
+// The names of the stored tests in an archive folder (files named as the archive names
+// them), ascending; none when the folder is missing.
 QStringList listArchive(const QString& folder);
 
 // Keeps the names whose year (characters 1-4), month (6-7) and day (9-10) equal every
@@ -28,12 +28,14 @@ QString readableName(const QString& name, const QString& dateTimeSeparator);
 
 // What the list shows of one stored test.
 struct StoredTest {
-  bool readable = false;  // punktow present and a whole number
+  bool readable = false;  // punktow present and a whole number from 0 to 50
   int points = 0;
   int percent = 0;  // points * 100 / 50
   bool passed = false;
 };
 StoredTest readStoredTest(const QString& path);
+// What the list shows for the text of punktow.
+StoredTest storedTestFrom(const QString& pointsText);
 
 // Remembers what was read of each file while it stays unchanged, so that the list can
 // be rebuilt often (every language switch, every order) without reading the whole

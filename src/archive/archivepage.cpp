@@ -12,6 +12,7 @@
 #include "archive/archivetexts.h"
 #include "controls/roundbutton.h"
 #include "controls/smoothlistbox.h"
+#include "platform/atomicfile.h"
 #include "platform/userfolder.h"
 #include "shell/shell.h"
 #include "shell/uikit.h"
@@ -131,6 +132,7 @@ ArchivePage::ArchivePage(shell::Shell& shell, QWidget* parent) : QWidget(parent)
   panelPalette.setColor(QPalette::Window, QColor(0xE3, 0xEE, 0xFA));
   Panel3->setPalette(panelPalette);
   Label18 = new QLabel(Panel3);
+  Label18->setTextFormat(Qt::PlainText);  // it shows file names
   Label18->setObjectName(QStringLiteral("Label18"));
   Label18->setGeometry(14, 12, 404, 48);
   Label18->setWordWrap(true);
@@ -139,6 +141,7 @@ ArchivePage::ArchivePage(shell::Shell& shell, QWidget* parent) : QWidget(parent)
   detailFont.setBold(true);
   Label18->setFont(detailFont);
   Label19 = new QLabel(Panel3);
+  Label19->setTextFormat(Qt::PlainText);
   Label19->setObjectName(QStringLiteral("Label19"));
   Label19->setGeometry(14, 62, 404, 44);
   Label19->setWordWrap(true);
@@ -278,11 +281,9 @@ void ArchivePage::AdvSmoothButton94Click() {
     return;
   if (!target.endsWith(QLatin1String(".rqt"), Qt::CaseInsensitive))
     target += QStringLiteral(".rqt");
-  if (QFile::exists(target))
-    QFile::remove(target);
-  if (!QFile::copy(source, target)) {
-    shell_.showError(QStringLiteral("The test could not be copied to %1.")
-                         .arg(QDir::toNativeSeparators(target)));
+  QString error;
+  if (!platform::copyFileAtomically(source, target, &error)) {
+    shell_.showError(error);
     return;
   }
   shell_.ShowHintBar(shell_.s(135) + QLatin1Char(' ') + target);

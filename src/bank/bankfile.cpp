@@ -49,7 +49,25 @@ bool BankFile::load(const QString& path, BankError* error) {
     return fail(error, path, -1,
                 QStringLiteral("the file cannot be read (%1).").arg(file.errorString()));
   }
-  lines_ = splitLines(decodeText(file.readAll()));
+  if (file.size() > kMaxFileSize) {
+    return fail(error, path, -1,
+                QStringLiteral("the file is far larger than a question bank (%1 bytes). "
+                               "The file is damaged.")
+                    .arg(file.size()));
+  }
+  return setContent(path, file.readAll(), error);
+}
+
+bool BankFile::setContent(const QString& path, const QByteArray& bytes, BankError* error) {
+  path_ = path;
+  lines_.clear();
+  if (bytes.size() > kMaxFileSize) {
+    return fail(error, path, -1,
+                QStringLiteral("the file is far larger than a question bank (%1 bytes). "
+                               "The file is damaged.")
+                    .arg(bytes.size()));
+  }
+  lines_ = splitLines(decodeText(bytes));
   return true;
 }
 
@@ -68,7 +86,14 @@ bool BankFile::record(int number, QuestionRecord* record, BankError* error) cons
       return fail(error, path_, number, QStringLiteral("no such question."));
     return false;
   }
-  QStringList fields = SplitRecord(lines_.at(number));
+  const QString& line = lines_.at(number);
+  if (line.size() > kMaxRecordLength) {
+    return fail(error, path_, number,
+                QStringLiteral("the question record is %1 characters long, far longer than a "
+                               "record can be. The file is damaged.")
+                    .arg(line.size()));
+  }
+  QStringList fields = SplitRecord(line);
   if (fields.size() < QuestionRecord::kFieldCount) {
     return fail(error, path_, number,
                 QStringLiteral("the question record has %1 fields instead of %2.")
@@ -104,22 +129,31 @@ void SelectBankFiles(const QString& languageCode, const QString& programFolder, 
   }
 }
 
+QString picturePathInBank(const QString& programFolder, const CategoryInfo& category,
+                          const QString& name) {
+  if (name.isEmpty())
+    return QString();
+  // The name is joined as text, never as a path of its own: "/etc/x" stays inside.
+  const QString root = QDir::cleanPath(QDir(programFolder).absolutePath());
+  const QString dataFolder = root + QStringLiteral("/data/");
+  const QString path =
+      QDir::cleanPath(root + QLatin1Char('/') + category.pictureFolder + QLatin1Char('/') + name);
+  return path.startsWith(dataFolder) ? path : QString();
+}
+
 QString answerPicturePath(const QString& programFolder, const CategoryInfo& category,
                           const QString& fieldText) {
-  if (fieldText.isEmpty())
-    return QString();
   const QString path =
-      QDir(programFolder).filePath(category.pictureFolder + fieldText + category.answerExtension);
-  return QFileInfo(path).isFile() ? path : QString();
+      picturePathInBank(programFolder, category,
+                        fieldText.isEmpty() ? QString() : fieldText + category.answerExtension);
+  return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
 QString questionPicturePath(const QString& programFolder, const CategoryInfo& category,
                             const QString& pictureField) {
-  if (!pictureField.isEmpty()) {
-    const QString path = QDir(programFolder).filePath(category.pictureFolder + pictureField);
-    if (QFileInfo(path).isFile())
-      return path;
-  }
+  const QString path = picturePathInBank(programFolder, category, pictureField);
+  if (!path.isEmpty() && QFileInfo(path).isFile())
+    return path;
   return noPicturePlaceholderPath(programFolder);
 }
 

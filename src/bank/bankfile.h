@@ -43,14 +43,22 @@ class QuestionRecord {
 // The lines of one bank file, loaded once so that several records can be taken.
 class BankFile {
  public:
+  // A real record is a few kilobytes. A line far longer than this is no record: it is
+  // reported as malformed instead of being split and shown (which would freeze the
+  // program). A file far larger than a bank is not read at all.
+  static constexpr int kMaxRecordLength = 1024 * 1024;
+  static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
   // Loads and decodes the whole file. On failure returns false and fills error.
   bool load(const QString& path, BankError* error);
+  // The same from the bytes of a file already read; path is what messages name.
+  bool setContent(const QString& path, const QByteArray& bytes, BankError* error);
 
   // Checks that the file holds every line up to lastQuestion.
   bool holdsQuestions(int lastQuestion, BankError* error) const;
 
-  // Splits line number into a record; fails when the line is missing or holds fewer
-  // than ten fields. Fields beyond the tenth are ignored.
+  // Splits line number into a record; fails when the line is missing, longer than
+  // kMaxRecordLength or holds fewer than ten fields. Fields beyond the tenth are ignored.
   bool record(int number, QuestionRecord* record, BankError* error) const;
 
   int lineCount() const { return lines_.size(); }
@@ -75,13 +83,19 @@ struct BankFiles {
 // An unknown code leaves the paths as they are.
 void SelectBankFiles(const QString& languageCode, const QString& programFolder, BankFiles& files);
 
+// Where a picture named in a bank record is looked for: in the category's picture
+// folder. A name that leads out of the program's data folder (through "..", or an
+// absolute path) gives an empty string: the bank may name pictures, not other files.
+QString picturePathInBank(const QString& programFolder, const CategoryInfo& category,
+                          const QString& name);
+
 // The picture of an answer, or an empty string when there is none to show: E and F
-// with an empty field, or a file that does not exist.
+// with an empty field, a name outside the data folder, or a file that does not exist.
 QString answerPicturePath(const QString& programFolder, const CategoryInfo& category,
                           const QString& fieldText);
 
-// The picture beside the question: the stored file when it exists, otherwise the
-// placeholder for a question without a picture.
+// The picture beside the question: the stored file when it exists inside the data
+// folder, otherwise the placeholder for a question without a picture.
 QString questionPicturePath(const QString& programFolder, const CategoryInfo& category,
                             const QString& pictureField);
 

@@ -32,8 +32,13 @@ QString decodeWindows1250(const QByteArray& bytes) {
   return text;
 }
 
+// The signature has been taken off already: a byte-order mark after it is text and kept,
+// so that what is read and written again reads the same.
+constexpr QStringConverter::Flags kFlags =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
 QString decodeWith(QStringConverter::Encoding encoding, const QByteArray& bytes) {
-  QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+  QStringDecoder decoder(encoding, kFlags);
   return decoder.decode(bytes);
 }
 
@@ -49,7 +54,7 @@ QString decodeText(const QByteArray& bytes) {
   if (bytes.startsWith("\xFE\xFF")) {
     return decodeWith(QStringConverter::Utf16BE, bytes.mid(2));
   }
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QStringDecoder utf8(QStringConverter::Utf8, kFlags);
   const QString text = utf8.decode(bytes);
   if (!utf8.hasError())
     return text;

@@ -246,7 +246,14 @@ class LinkLabelAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* controlsFactory(const QString& className, QObject* object) {
-  if (object == nullptr || !object->isWidgetType()) {
+  // Every object the application asks about comes here, also those of libraries that
+  // ask while they build or tear an object down (Qt WebEngine does). The name alone says
+  // whether it is one of ours; only then is the object itself touched.
+  static const QStringList ours{
+      QStringLiteral("controls::RoundButton"), QStringLiteral("controls::ItemStrip"),
+      QStringLiteral("controls::OnOffSlider"), QStringLiteral("controls::SmoothListBox"),
+      QStringLiteral("controls::PictureBox"),  QStringLiteral("controls::LinkLabel")};
+  if (object == nullptr || !ours.contains(className) || !object->isWidgetType()) {
     return nullptr;
   }
   auto* widget = static_cast<QWidget*>(object);

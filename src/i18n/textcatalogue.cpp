@@ -18,10 +18,16 @@ bool TextCatalogue::read(const QString& langIniPath, const QString& languageCode
   platform::IniFile ini;
   if (!ini.load(langIniPath))
     return false;
+  readFrom(ini, languageCode);
+  return true;
+}
+
+void TextCatalogue::readFrom(const platform::IniFile& ini, const QString& languageCode) {
+  if (!isKnownLanguage(languageCode))
+    return;
   for (int n = 1; n <= kSlotCount; ++n) {
     slots_[n - 1] = ini.value(QStringLiteral("s%1").arg(n), languageCode);
   }
-  return true;
 }
 
 }  // namespace i18n

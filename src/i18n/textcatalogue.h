@@ -3,6 +3,10 @@
 #include <QString>
 #include <QVector>
 
+namespace platform {
+class IniFile;
+}
+
 namespace i18n {
 
 // The 200 interface texts s1..s200 of the current language. They start empty and keep
@@ -17,6 +21,8 @@ class TextCatalogue {
   // changes nothing and returns false; an unknown code reads nothing and returns true,
   // so the captions are assigned again from the slots as they are.
   bool read(const QString& langIniPath, const QString& languageCode);
+  // The same from a catalogue already loaded.
+  void readFrom(const platform::IniFile& ini, const QString& languageCode);
 
   // Slot n (1..200); empty outside that range.
   QString s(int n) const { return n >= 1 && n <= kSlotCount ? slots_.at(n - 1) : QString(); }

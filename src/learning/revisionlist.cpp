@@ -1,11 +1,12 @@
 #include "learning/revisionlist.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "bank/categories.h"
 #include "bank/textdecode.h"
+#include "platform/atomicfile.h"
 #include "platform/userfolder.h"
+#include "platform/userini.h"
 
 namespace learning {
 
@@ -51,12 +52,8 @@ bool readRevisionListFile(const QString& path, int questionCount, QStringList* e
   return true;
 }
 
-bool writeRevisionListFile(const QString& path, const QStringList& entries) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
-  file.write(serializeRevisionList(entries));
-  return file.commit();
+bool writeRevisionListFile(const QString& path, const QStringList& entries, QString* error) {
+  return platform::writeFileAtomically(path, serializeRevisionList(entries), error);
 }
 
 namespace {
@@ -77,26 +74,31 @@ void RevisionList::load(const QString& categoryCode) {
   emit reset();
 }
 
-bool RevisionList::switchTo(const QString& categoryCode) {
-  const bool stored = store();
+bool RevisionList::switchTo(const QString& categoryCode, QString* error) {
+  const bool stored = store(error);
   load(categoryCode);
   return stored;
 }
 
-bool RevisionList::ensureLoadedFor(const QString& categoryCode) {
+bool RevisionList::ensureLoadedFor(const QString& categoryCode, QString* error) {
   if (loaded_ && category_ == categoryCode)
     return true;
-  return switchTo(categoryCode);
+  return switchTo(categoryCode, error);
 }
 
 QString RevisionList::filePath() const {
   return platform::userFilePath(platform::revisionListFileName(category_));
 }
 
-bool RevisionList::store() {
+bool RevisionList::store(QString* error) {
   if (!loaded_)
     return true;
-  return writeRevisionListFile(filePath(), entries_);
+  QString reason;
+  if (writeRevisionListFile(filePath(), entries_, &reason))
+    return true;
+  if (error)
+    *error = platform::UserIni::writeFailureMessage(filePath(), reason);
+  return false;
 }
 
 int RevisionList::questionNumberAt(int index) const {

@@ -20,8 +20,10 @@ QStringList parseRevisionList(const QByteArray& bytes, int questionCount, int* s
 // Reads a list file; a missing file gives an empty list and false.
 bool readRevisionListFile(const QString& path, int questionCount, QStringList* entries,
                           int* skipped = nullptr);
-// Writes a list file atomically; false when it cannot be written.
-bool writeRevisionListFile(const QString& path, const QStringList& entries);
+// Writes a list file atomically: on failure (missing folder, full disk) the file stays as
+// it was, false is returned and error names the file and the reason.
+bool writeRevisionListFile(const QString& path, const QStringList& entries,
+                           QString* error = nullptr);
 
 // The revision list of the current category: the question numbers answered wrongly,
 // in the order they were collected, duplicates allowed. The learning page shows it,
@@ -38,16 +40,16 @@ class RevisionList : public QObject {
   void load(const QString& categoryCode);
   bool isLoaded() const { return loaded_; }
   // Stores the list loaded so far and loads that of the category.
-  bool switchTo(const QString& categoryCode);
+  bool switchTo(const QString& categoryCode, QString* error = nullptr);
   // Loads the category's list unless it is the one loaded already.
-  bool ensureLoadedFor(const QString& categoryCode);
+  bool ensureLoadedFor(const QString& categoryCode, QString* error = nullptr);
   QString category() const { return category_; }
   // The file of the category the list was loaded for.
   QString filePath() const;
   // Writes the list to its file, also when it became empty, so deleted entries do not
   // come back; a list never loaded is never written over the stored one. False when
-  // the file cannot be written.
-  bool store();
+  // the file cannot be written, with error telling the user which file and why.
+  bool store(QString* error = nullptr);
 
   const QStringList& entries() const { return entries_; }
   int count() const { return static_cast<int>(entries_.size()); }

@@ -124,8 +124,9 @@ void RevisionPanel::showList() {
 }
 
 void RevisionPanel::storeList() {
-  if (!list_.store())
-    shell_.showError(platform::UserIni::missingFilesMessage());
+  QString error;
+  if (!list_.store(&error))
+    shell_.showError(error);
 }
 
 int RevisionPanel::selectedEntry() const {
@@ -246,8 +247,9 @@ void RevisionPanel::EksportujClick() {
     return;
   if (QFileInfo(path).suffix().isEmpty())
     path += QStringLiteral(".pwt");
-  if (!writeRevisionListFile(path, list_.entries()))
-    shell_.showError(cannotWriteMessage(shell_.state().currentLanguage, path));
+  QString error;
+  if (!writeRevisionListFile(path, list_.entries(), &error))
+    shell_.showError(cannotWriteMessage(shell_.state().currentLanguage, path) + '\n' + error);
 }
 
 void RevisionPanel::ImportujClick() {

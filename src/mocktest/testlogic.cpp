@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "bank/categories.h"
+#include "platform/atomicfile.h"
 #include "platform/inifile.h"
 
 namespace mocktest {
@@ -76,10 +78,10 @@ bool loadSlotRecords(const QString& bankPath, const QString& programFolder,
     if (!file.record(testSlots[k].questionNumber, &records[k], error))
       return false;
   }
-  const QDir folder(programFolder);
   for (int k = 0; k < kSlotCount; ++k) {
     testSlots[k].questionText = records[k].question();
-    testSlots[k].picturePath = folder.filePath(category->pictureFolder + records[k].pictureFile());
+    testSlots[k].picturePath =
+        bank::picturePathInBank(programFolder, *category, records[k].pictureFile());
     testSlots[k].correctLetters = records[k].correctLetters();
   }
   return true;
@@ -113,6 +115,12 @@ QString archiveFileName(const QDateTime& moment) {
                            date.day(), time.hour(), time.minute(), time.second());
 }
 
+bool isArchiveFileName(const QString& name) {
+  static const QRegularExpression pattern(
+      QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-h-\\d{2}--\\d{2}--\\d{2}$"));
+  return pattern.match(name).hasMatch();
+}
+
 QString fileNameTimeStamp(const QDateTime& moment) {
   const QLocale locale = QLocale::system();
   QString stamp = locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
@@ -137,11 +145,20 @@ QString TestClock::twoDigits(int value) {
   return value < 10 ? QLatin1Char('0') + QString::number(value) : QString::number(value);
 }
 
-bool writeSavedTest(const QString& path, const QString& category, int points,
-                    const QString& language, const TestSlots& testSlots) {
-  platform::IniFile ini;
-  if (!QFileInfo(path).dir().exists() || !ini.load(path))
-    return false;
+namespace {
+
+// A value from a file as a message shows it: short, on one line.
+QString shownValue(const QString& text) {
+  QString shown = text.left(40);
+  for (QChar& c : shown) {
+    if (c.unicode() < 32)
+      c = QLatin1Char(' ');
+  }
+  return text.size() > shown.size() ? shown + QStringLiteral("…") : shown;
+}
+
+void putSavedTest(platform::IniFile& ini, const QString& category, int points,
+                  const QString& language, const TestSlots& testSlots) {
   ini.setValue(kSection, QStringLiteral("kategoria"), category);
   ini.setValue(kSection, QStringLiteral("punktow"), QString::number(points));
   ini.setValue(kSection, QStringLiteral("lang"), language);
@@ -155,46 +172,84 @@ bool writeSavedTest(const QString& path, const QString& category, int points,
   for (int k = 0; k < kSlotCount; ++k) {
     ini.setValue(kSection, QStringLiteral("odp%1").arg(k + 1), testSlots[k].givenLetters);
   }
-  return ini.save(path);
 }
 
-bool readSavedTest(const QString& path, SavedTest* test, QString* error) {
+}  // namespace
+
+bool writeSavedTest(const QString& path, const QString& category, int points,
+                    const QString& language, const TestSlots& testSlots, QString* error) {
+  platform::IniFile ini;
+  auto fail = [&](const QString& reason) {
+    if (error)
+      *error = reason;
+    return false;
+  };
+  if (!QFileInfo(path).dir().exists()) {
+    return fail(platform::cannotWriteMessage(
+        path, QStringLiteral("the folder %1 does not exist")
+                  .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))));
+  }
+  // Entries of an existing file are replaced in place; a damaged one is not written over.
+  if (!ini.load(path))
+    return fail(ini.errorString());
+  putSavedTest(ini, category, points, language, testSlots);
+  if (!ini.save(path))
+    return fail(ini.errorString());
+  return true;
+}
+
+QByteArray savedTestData(const SavedTest& test) {
+  platform::IniFile ini;
+  putSavedTest(ini, test.category, test.points, test.language, test.testSlots);
+  return ini.data();
+}
+
+bool parseSavedTest(const platform::IniFile& ini, const QString& path, SavedTest* test,
+                    QString* error) {
   const QString name = QDir::toNativeSeparators(path);
   auto fail = [&](const QString& problem) {
     if (error)
       *error = QStringLiteral("The test file %1 cannot be opened: %2").arg(name, problem);
     return false;
   };
-  platform::IniFile ini;
-  if (!QFileInfo(path).isFile() || !ini.load(path))
-    return fail(QStringLiteral("it cannot be read."));
-
   SavedTest read;
   read.category = ini.value(kSection, QStringLiteral("kategoria"), QStringLiteral("B"));
   const bank::CategoryInfo* category = bank::categoryInfo(read.category);
   if (!category) {
-    return fail(
-        QStringLiteral("its category \"%1\" is not one of A, B, C and D.").arg(read.category));
+    return fail(QStringLiteral("its category \"%1\" is not one of A, B, C and D.")
+                    .arg(shownValue(read.category)));
   }
+  // The language goes on with the test (and from there into the settings when the test is
+  // saved again), so only the program's own three codes are taken.
   read.language = ini.value(kSection, QStringLiteral("lang"), QStringLiteral("en"));
+  if (!isSavedTestLanguage(read.language)) {
+    return fail(QStringLiteral("its language \"%1\" is not one of en, pl and de.")
+                    .arg(shownValue(read.language)));
+  }
   if (!ini.contains(kSection, QStringLiteral("punktow"))) {
     return fail(QStringLiteral("the points (punktow) are missing."));
   }
   bool ok = false;
   const QString pointsText = ini.value(kSection, QStringLiteral("punktow"));
   read.points = pointsText.toInt(&ok, 10);
-  if (!ok)
-    return fail(
-        QStringLiteral("the points (punktow) \"%1\" are not a whole number.").arg(pointsText));
+  if (!ok) {
+    return fail(QStringLiteral("the points (punktow) \"%1\" are not a whole number.")
+                    .arg(shownValue(pointsText)));
+  }
+  if (!isPointsValue(read.points)) {
+    return fail(QStringLiteral("the points (punktow) %1 are not 0 to %2.")
+                    .arg(shownValue(pointsText), QString::number(kSlotCount)));
+  }
   for (int k = 0; k < kSlotCount; ++k) {
     const QString key = QStringLiteral("pnr%1").arg(k + 1);
     const QString text = ini.value(kSection, key, QStringLiteral("1"));
     const int number = text.toInt(&ok, 10);
     if (!ok)
-      return fail(QStringLiteral("%1 \"%2\" is not a whole number.").arg(key, text));
+      return fail(QStringLiteral("%1 \"%2\" is not a whole number.").arg(key, shownValue(text)));
     if (number < 1 || number > category->questionCount) {
-      return fail(QStringLiteral("%1 = %2 is not a question of category %3 (1 to %4).")
-                      .arg(key, text, read.category, QString::number(category->questionCount)));
+      return fail(
+          QStringLiteral("%1 = %2 is not a question of category %3 (1 to %4).")
+              .arg(key, shownValue(text), read.category, QString::number(category->questionCount)));
     }
     read.testSlots[k].questionNumber = number;
     read.testSlots[k].correctLetters = ini.value(kSection, QStringLiteral("prawodp%1").arg(k + 1));
@@ -202,6 +257,20 @@ bool readSavedTest(const QString& path, SavedTest* test, QString* error) {
   }
   *test = read;
   return true;
+}
+
+bool readSavedTest(const QString& path, SavedTest* test, QString* error) {
+  platform::IniFile ini;
+  if (!QFileInfo(path).isFile() || !ini.load(path)) {
+    const QString problem =
+        ini.errorString().isEmpty() ? QStringLiteral("it cannot be read.") : ini.errorString();
+    if (error) {
+      *error = QStringLiteral("The test file %1 cannot be opened: %2")
+                   .arg(QDir::toNativeSeparators(path), problem);
+    }
+    return false;
+  }
+  return parseSavedTest(ini, path, test, error);
 }
 
 }  // namespace mocktest

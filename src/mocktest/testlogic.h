@@ -8,6 +8,10 @@
 #include "bank/bankfile.h"
 #include "platform/random.h"
 
+namespace platform {
+class IniFile;
+}
+
 namespace mocktest {
 
 constexpr int kSlotCount = 50;
@@ -17,9 +21,19 @@ constexpr int kPassMark = 43;
 inline bool isPassed(int points) {
   return points >= kPassMark;
 }
-// The score in percent; with 50 questions it is always a whole number.
+// Points a test can have: 0 to 50. Anything else read from a file is no score.
+inline bool isPointsValue(int points) {
+  return points >= 0 && points <= kSlotCount;
+}
+// The score in percent; with 50 questions it is always a whole number. Points outside 0
+// to 50 never get here (the readers refuse them), but are kept in range all the same so
+// that no value can overflow.
 inline int percentOf(int points) {
-  return points * 100 / kSlotCount;
+  return (points < 0 ? 0 : points > kSlotCount ? kSlotCount : points) * 100 / kSlotCount;
+}
+// The language codes a saved test may hold.
+inline bool isSavedTestLanguage(const QString& code) {
+  return code == QLatin1String("en") || code == QLatin1String("pl") || code == QLatin1String("de");
 }
 
 // One position of a test.
@@ -59,6 +73,8 @@ QVector<int> wronglyAnswered(const TestSlots& testSlots);
 // The archive name of a test finished at that moment: yyyy-mm-dd-h-hh--nn--ss, the
 // same on every locale.
 QString archiveFileName(const QDateTime& moment);
+// Whether a file name has that form (digits where the moment goes).
+bool isArchiveFileName(const QString& name);
 
 // A time stamp for proposed file names: the local short date and long time, with
 // blanks made "-h-", colons dots and slashes dashes.
@@ -91,13 +107,21 @@ struct SavedTest {
 };
 
 // Writes the 153 entries of section plik; entries of an existing file are replaced in
-// place. False when the file cannot be written.
+// place. The file is replaced as a whole: on failure (missing folder, full disk, damaged
+// existing file) it stays as it was, false is returned and error names the file and the
+// reason.
 bool writeSavedTest(const QString& path, const QString& category, int points,
-                    const QString& language, const TestSlots& testSlots);
+                    const QString& language, const TestSlots& testSlots, QString* error = nullptr);
+// The file a writer makes of a test, as bytes.
+QByteArray savedTestData(const SavedTest& test);
 
-// Reads and checks a saved test: the category must be A to D, punktow and every pnr
-// whole numbers, every pnr a question of the category. A missing pnr is question 1, a
-// missing odp not answered. On failure error names the problem and nothing is filled.
+// Reads and checks a saved test: the category must be A to D, the language en, pl or de,
+// punktow a whole number from 0 to 50, every pnr a whole number and a question of the
+// category. A missing pnr is question 1, a missing odp not answered, a missing lang "en".
+// On failure error names the file and the problem and nothing is filled.
 bool readSavedTest(const QString& path, SavedTest* test, QString* error);
+// The same check on a file already loaded; path is what the message names.
+bool parseSavedTest(const platform::IniFile& ini, const QString& path, SavedTest* test,
+                    QString* error);
 
 }  // namespace mocktest

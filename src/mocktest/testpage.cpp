@@ -471,8 +471,9 @@ void TestPage::koniecClick() {
   }
   for (const int number : wronglyAnswered(test_.testSlots))
     revisionList_.collect(number);
-  if (!revisionList_.store())  // 3
-    shell_.showError(platform::UserIni::missingFilesMessage());
+  QString listError;
+  if (!revisionList_.store(&listError))  // 3
+    shell_.showError(listError);
   numertest->setValue(0);  // 4
   memopytanieabctest->clear();
   casememotest->clear();
@@ -502,10 +503,11 @@ void TestPage::koniecClick() {
 void TestPage::writeArchiveEntry() {
   const QString path = platform::archiveFolder(shell_.state().currentCategory) +
                        archiveFileName(shell_.clock().now());
+  QString error;
   if (!writeSavedTest(path, shell_.state().currentCategory, test_.points,
-                      shell_.state().currentLanguage, test_.testSlots)) {
-    shell_.showError(QStringLiteral("The finished test could not be stored in the archive (%1).")
-                         .arg(QDir::toNativeSeparators(path)));
+                      shell_.state().currentLanguage, test_.testSlots, &error)) {
+    shell_.showError(QStringLiteral("The finished test could not be stored in the archive.") +
+                     QLatin1Char('\n') + error);
   }
 }
 
@@ -519,10 +521,12 @@ void TestPage::AdvSmoothButton23Click() {
   // The proposed name holds dots from the time, so only a real .rqt counts as one.
   if (!path.endsWith(QLatin1String(".rqt"), Qt::CaseInsensitive))
     path += QStringLiteral(".rqt");
+  QString error;
   if (!writeSavedTest(path, shell_.state().currentCategory, test_.points,
-                      shell_.state().currentLanguage, test_.testSlots)) {
+                      shell_.state().currentLanguage, test_.testSlots, &error)) {
     shell_.showError(
-        QStringLiteral("The test could not be saved as %1.").arg(QDir::toNativeSeparators(path)));
+        QStringLiteral("The test could not be saved as %1.").arg(QDir::toNativeSeparators(path)) +
+        QLatin1Char('\n') + error);
     return;
   }
   shell_.ShowHintBar(shell_.s(135) + QLatin1Char(' ') + path);

@@ -10,4 +10,8 @@ namespace platform {
 // empty string when no candidate holds lang.ini.
 QString resolveProgramFolder(const QString& executableFolder);
 
+// What the user is told when no folder holds lang.ini: the missing file and every folder
+// it was looked for in.
+QString missingProgramFolderMessage(const QString& executableFolder);
+
 }  // namespace platform

@@ -5,22 +5,38 @@
 
 namespace platform {
 
+namespace {
+
+// Every box shows its text as plain text: messages quote file names and file contents,
+// and nothing read from a file may turn into markup, links or pictures.
+QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                const QString& text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(icon, caption, text, buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(defaultButton);
+  const int answer = box.exec();
+  return static_cast<QMessageBox::StandardButton>(answer);
+}
+
+}  // namespace
+
 bool QtDialogs::askYesNo(const QString& caption, const QString& text) {
-  return QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+  return ask(parent_, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+             QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtDialogs::information(const QString& caption, const QString& text) {
-  QMessageBox::information(parent_, caption, text);
+  ask(parent_, QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtDialogs::error(const QString& caption, const QString& text) {
-  QMessageBox::warning(parent_, caption, text);
+  ask(parent_, QMessageBox::Warning, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtDialogs::confirmOkCancel(const QString& caption, const QString& text) {
-  return QMessageBox::information(parent_, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                  QMessageBox::Ok) == QMessageBox::Ok;
+  return ask(parent_, QMessageBox::Information, caption, text,
+             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 QString QtDialogs::openFileName(const QString& title, const QString& folder,

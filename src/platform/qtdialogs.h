@@ -6,7 +6,7 @@ class QWidget;
 
 namespace platform {
 
-// Message boxes and file dialogs on screen.
+// Message boxes and file dialogs on screen. Message boxes show their text as plain text.
 class QtDialogs : public Dialogs {
  public:
   explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}

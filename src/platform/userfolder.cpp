@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "platform/atomicfile.h"
+
 namespace platform {
 
 namespace {
@@ -48,6 +50,11 @@ bool ensureUserFolder(QStringList* failures) {
     if (!file.open(QIODevice::WriteOnly))
       failed << path;
   }
+  // Temporary files a crash left during a write; the files they were meant to replace
+  // are whole.
+  removeStaleTemporaries(folder);
+  for (const char* code : kCategories)
+    removeStaleTemporaries(archiveFolder(QLatin1String(code)));
   if (failures)
     *failures = failed;
   return failed.isEmpty();

@@ -19,7 +19,8 @@ QString archiveFolder(const QString& categoryCode);
 QString revisionListFileName(const QString& categoryCode);
 
 // Creates the per-user folder, its four archive folders and four empty revision list
-// files where they are missing; existing files are never touched. Returns false when
+// files where they are missing; existing files are never touched. Removes the stale
+// temporary files that a crash during a write left there. Returns false when
 // something could not be created, with the failed paths in failures.
 bool ensureUserFolder(QStringList* failures = nullptr);
 

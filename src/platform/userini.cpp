@@ -1,5 +1,8 @@
 #include "platform/userini.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/inifile.h"
 #include "platform/userfolder.h"
 
@@ -16,11 +19,21 @@ QString UserIni::ReadUserIni(const QString& fileName, const QString& section, co
   return IniFile::read(userFilePath(fileName), section, key, defaultValue);
 }
 
+QString UserIni::writeFailureMessage(const QString& path, const QString& reason) {
+  // Without the per-user folder the installation is incomplete; anything else (a full
+  // disk, a damaged or write-protected file) is told as it is, naming the file.
+  if (!QFileInfo(path).dir().exists())
+    return missingFilesMessage();
+  return reason;
+}
+
 bool UserIni::WriteUserIni(const QString& fileName, const QString& section, const QString& key,
                            const QString& value) {
-  if (IniFile::write(userFilePath(fileName), section, key, value))
+  const QString path = userFilePath(fileName);
+  QString reason;
+  if (IniFile::write(path, section, key, value, &reason))
     return true;
-  dialogs_.error(QStringLiteral("Roadquiz 2015"), missingFilesMessage());
+  dialogs_.error(QStringLiteral("Roadquiz 2015"), writeFailureMessage(path, reason));
   return false;
 }
 

@@ -15,12 +15,15 @@ class UserIni {
   // A missing file, section or key gives the default.
   QString ReadUserIni(const QString& fileName, const QString& section, const QString& key,
                       const QString& defaultValue) const;
-  // On failure (typically a missing per-user folder) tells the user to reinstall and
-  // returns false; the caller goes on.
+  // On failure tells the user and returns false; the caller goes on and the file stays as
+  // it was. A missing per-user folder asks to reinstall; any other failure names the file
+  // and the reason (a full disk, a damaged or write-protected file).
   bool WriteUserIni(const QString& fileName, const QString& section, const QString& key,
                     const QString& value);
 
   static const QString& missingFilesMessage();
+  // What the user is told when writing path failed for reason (from IniFile).
+  static QString writeFailureMessage(const QString& path, const QString& reason);
 
  private:
   Dialogs& dialogs_;

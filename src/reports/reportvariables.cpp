@@ -22,8 +22,28 @@ QString preparedName(const QString& cleanedName) {
   return name;
 }
 
+QString leftInUtf8(const QString& text, int maxBytes) {
+  int bytes = 0;
+  int end = 0;
+  while (end < text.size()) {
+    // A surrogate pair is one character of four bytes: it is kept or dropped whole.
+    const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() &&
+                      text.at(end + 1).isLowSurrogate();
+    const char16_t code = text.at(end).unicode();
+    const int size = pair ? 4 : code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
+    if (bytes + size > maxBytes)
+      break;
+    bytes += size;
+    end += pair ? 2 : 1;
+  }
+  return text.left(end);
+}
+
 QString reportExportName(const QString& preparedName, const QString& timeStamp) {
-  return QStringLiteral("Report-") + preparedName + QLatin1Char('-') + timeStamp;
+  const QString prefix = QStringLiteral("Report-");
+  const QString suffix = QLatin1Char('-') + timeStamp;
+  const int room = kMaxExportNameBytes - int(prefix.toUtf8().size() + suffix.toUtf8().size());
+  return prefix + leftInUtf8(preparedName, qMax(0, room)) + suffix;
 }
 
 QVector<QPair<QString, QString>> resultReportVariables(const ResultReport& report) {

@@ -19,7 +19,16 @@ QString cleanedText(const QString& text);
 // dashes.
 QString preparedName(const QString& cleanedName);
 
-// "Report-<name>-<stamp>", without extension.
+// File names may have at most 255 bytes. An export adds to the proposed name at most
+// "_files" (the pictures folder of an HTML export) or "_26.jpg" (a JPEG page), so the
+// proposed name keeps well below that.
+constexpr int kMaxExportNameBytes = 200;
+
+// The longest start of text that takes at most maxBytes in UTF-8, whole characters only.
+QString leftInUtf8(const QString& text, int maxBytes);
+
+// "Report-<name>-<stamp>", without extension; a long name is shortened so that the
+// whole takes at most kMaxExportNameBytes in UTF-8.
 QString reportExportName(const QString& preparedName, const QString& timeStamp);
 
 // The variables of the result report, in the order they are handed to the engine, as

@@ -1,5 +1,7 @@
 #include "stats/statsfile.h"
 
+#include <limits>
+
 #include "mocktest/testlogic.h"
 
 namespace stats {
@@ -22,12 +24,29 @@ QString StatisticsFile::fileName(const QString& categoryCode) {
   return QStringLiteral("stats") + categoryCode.toLower() + QStringLiteral("2015uk.ini");
 }
 
+int counterValue(const QString& text) {
+  // A count too large for an int is as many as can be counted, not "not a number".
+  bool ok = false;
+  const qlonglong value = text.trimmed().toLongLong(&ok, 10);
+  if (!ok)
+    return 0;
+  const qlonglong lowest = std::numeric_limits<int>::min();
+  const qlonglong highest = std::numeric_limits<int>::max();
+  return int(value < lowest ? lowest : value > highest ? highest : value);
+}
+
+int incrementedCounter(int value) {
+  // Saturates: a count at the top stays there instead of wrapping to a negative one.
+  return value < std::numeric_limits<int>::max() ? value + 1 : value;
+}
+
 int StatisticsFile::counter(const QString& section, const QString& key) const {
-  return toWholeNumber(ini_.ReadUserIni(file_, section, key, QStringLiteral("0")), 0);
+  return counterValue(ini_.ReadUserIni(file_, section, key, QStringLiteral("0")));
 }
 
 void StatisticsFile::increment(const QString& section, const QString& key) {
-  ini_.WriteUserIni(file_, section, key, QString::number(counter(section, key) + 1));
+  ini_.WriteUserIni(file_, section, key,
+                    QString::number(incrementedCounter(counter(section, key))));
 }
 
 StatisticsFile::Counters StatisticsFile::counters() const {

@@ -8,6 +8,11 @@ namespace stats {
 
 // A whole number from its stored text; anything else gives the fallback.
 int toWholeNumber(const QString& text, int fallback);
+// A counter from its stored text: not a whole number counts as 0, a number beyond the
+// range of int as the nearest end of it.
+int counterValue(const QString& text);
+// One more, except at the largest count, which stays.
+int incrementedCounter(int value);
 
 // The statistics file of one category: learning counters, test counters, the results
 // of the last five tests and the question last shown. Every call reads or writes one

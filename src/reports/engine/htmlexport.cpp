@@ -1,9 +1,9 @@
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QUrl>
 
+#include "platform/atomicfile.h"
 #include "reports/engine/report_p.h"
 
 namespace reports::engine {
@@ -169,9 +169,14 @@ bool writeHtml(const QString& title, const QVector<PreparedPage>& pages,
               return fail(QStringLiteral("%1 cannot be created")
                               .arg(QDir::toNativeSeparators(folder.path())));
             name = pictureFileName(picture, &takenNames);
-            if (!picture.image.save(folder.filePath(name), "PNG"))
+            platform::AtomicFile out(folder.filePath(name));
+            if (!out.open())
+              return fail(out.errorString());
+            if (!picture.image.save(out.device(), "PNG"))
               return fail(QStringLiteral("%1 cannot be written")
                               .arg(QDir::toNativeSeparators(folder.filePath(name))));
+            if (!out.commit())
+              return fail(out.errorString());
             savedPictures.insert(item.picture, name);
           }
           const QRectF rect = fittedPictureRect(item.rectMm, picture.image.size());
@@ -195,9 +200,9 @@ bool writeHtml(const QString& title, const QVector<PreparedPage>& pages,
   }
   html += QStringLiteral("</body>\n</html>\n");
 
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8()) < 0 || !out.commit())
-    return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+  QString problem;
+  if (!platform::writeFileAtomically(file, html.toUtf8(), &problem))
+    return fail(problem);
   return true;
 }
 

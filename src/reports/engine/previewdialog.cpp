@@ -113,6 +113,8 @@ PreviewDialog::PreviewDialog(const Report& report, QWidget* parent)
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName(QStringLiteral("statusLabel"));
   statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // It shows file and printer names, which are never markup.
+  statusLabel_->setTextFormat(Qt::PlainText);
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(printButton_);
@@ -202,10 +204,14 @@ void PreviewDialog::updatePageLabel() {
 }
 
 void PreviewDialog::showError(const QString& text) {
-  if (callbacks_.showError)
+  if (callbacks_.showError) {
     callbacks_.showError(this, windowTitle(), text);
-  else
-    QMessageBox::warning(this, windowTitle(), text);
+  } else {
+    // Plain text: the message names files, and a name is never markup.
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
 }
 
 bool PreviewDialog::exportReport(ExportFormat format) {

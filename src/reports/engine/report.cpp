@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include "platform/atomicfile.h"
 #include "reports/engine/expression.h"
 #include "reports/engine/report_p.h"
 
@@ -387,7 +388,15 @@ bool Report::exportPdf(const QString& file, QString* error, QWidget* progressPar
   }
   ExportProgress progress(progressParent, QObject::tr("Writing the PDF document…"),
                           d->pages.size());
-  QPdfWriter writer(file);
+  // The document goes to a temporary file first: a crash or a full disk leaves the
+  // previous export whole, and a failure is reported instead of a short file.
+  platform::AtomicFile out(file);
+  if (!out.open()) {
+    if (error)
+      *error = out.errorString();
+    return false;
+  }
+  QPdfWriter writer(out.device());
   writer.setResolution(kPdfResolution);
   writer.setTitle(d->layout.title);
   writer.setCreator(d->layout.author);
@@ -413,6 +422,11 @@ bool Report::exportPdf(const QString& file, QString* error, QWidget* progressPar
   if (!painter.end()) {
     if (error)
       *error = QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(file));
+    return false;
+  }
+  if (!out.commit()) {
+    if (error)
+      *error = out.errorString();
     return false;
   }
   return true;
@@ -446,11 +460,22 @@ bool Report::exportJpeg(const QString& file, QString* error, QWidget* progressPa
       paintPage(painter, i, QRectF(image.rect()));
     }
     const QString name = jpegPageFileName(file, i + 1);
-    QImageWriter writer(name, "jpeg");
+    platform::AtomicFile out(name);
+    if (!out.open()) {
+      if (error)
+        *error = out.errorString();
+      return false;
+    }
+    QImageWriter writer(out.device(), "jpeg");
     writer.setQuality(kJpegQuality);
     if (!writer.write(image)) {
       if (error)
         *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(name), writer.errorString());
+      return false;
+    }
+    if (!out.commit()) {
+      if (error)
+        *error = out.errorString();
       return false;
     }
     progress.setValue(i + 1);

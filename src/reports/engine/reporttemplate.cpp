@@ -462,14 +462,21 @@ bool loadReportTemplate(const QString& path, ReportTemplate* result, QString* er
       *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
     return false;
   }
-  ReportTemplate loaded;
-  TemplateReader reader(&file, QFileInfo(path).absolutePath());
   QString problem;
-  if (!reader.read(&loaded, &problem)) {
+  if (!readReportTemplate(&file, QFileInfo(path).absolutePath(), result, &problem)) {
     if (error)
       *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), problem);
     return false;
   }
+  return true;
+}
+
+bool readReportTemplate(QIODevice* device, const QString& folder, ReportTemplate* result,
+                        QString* error) {
+  ReportTemplate loaded;
+  TemplateReader reader(device, folder);
+  if (!reader.read(&loaded, error))
+    return false;
   *result = loaded;
   return true;
 }

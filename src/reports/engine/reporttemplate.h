@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QIODevice;
+
 namespace reports::engine {
 
 // How a text is set: the font, its colour and its place in the object's box.
@@ -78,5 +80,8 @@ struct ReportTemplate {
 // Reads a template file. Relative picture files are resolved against the template's
 // folder. On failure `error` names the line and what is wrong with it.
 bool loadReportTemplate(const QString& path, ReportTemplate* result, QString* error);
+// The same from an open device; relative picture files are resolved against folder.
+bool readReportTemplate(QIODevice* device, const QString& folder, ReportTemplate* result,
+                        QString* error);
 
 }  // namespace reports::engine
