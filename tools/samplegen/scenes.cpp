@@ -835,4 +835,23 @@ QImage scenePicture(SceneId scene, VehicleType own, QSize size) {
   return image;
 }
 
+namespace {
+const char* const kSceneKeys[kSceneCount] = {
+    "zebra",       "motorway-join", "cyclist",  "box-junction",   "roundabout",
+    "amber-light", "wet-gap",       "bus-stop", "level-crossing", "parked-cars",
+};
+}  // namespace
+
+const char* sceneKey(SceneId scene) {
+  return scene >= 0 && scene < kSceneCount ? kSceneKeys[scene] : "";
+}
+
+SceneId sceneFromKey(const QString& key) {
+  for (int i = 0; i < kSceneCount; ++i) {
+    if (key == QLatin1String(kSceneKeys[i]))
+      return SceneId(i);
+  }
+  return kSceneCount;
+}
+
 }  // namespace samplegen
