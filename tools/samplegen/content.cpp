@@ -76,10 +76,11 @@ bool readQuestion(const ContentBlock& block, ContentQuestion* question, QString*
     *error = block.where() + QStringLiteral(": a question needs a right answer and four answers");
     return false;
   }
-  QSet<QString> seen;
-  for (const QVector<Tri>* list : {&question->right, &question->wrong}) {
-    for (const Tri& answer : *list) {
-      for (const QString& text : {answer.en, answer.pl, answer.de}) {
+  for (const Language language : {Language::English, Language::Polish, Language::German}) {
+    QSet<QString> seen;
+    for (const QVector<Tri>* list : {&question->right, &question->wrong}) {
+      for (const Tri& answer : *list) {
+        const QString& text = answer.in(language);
         if (seen.contains(text)) {
           *error = block.where() + QStringLiteral(": the answer \"%1\" is there twice").arg(text);
           return false;
