@@ -211,13 +211,14 @@ void TestContent::oneDrawRangePerQuestion() {
     for (int number = ranges[r].first; number <= ranges[r].last; ++number) {
       const QStringList fields = bank::SplitRecord(bankText.lines[number]);
       const QString question = identity(fields);
-      const auto found = rangeOf.constFind(question);
-      QVERIFY2(found == rangeOf.constEnd() || found.value() == r,
-               qPrintable(QStringLiteral("#%1 \"%2\" is in ranges %3 and %4")
-                              .arg(number)
-                              .arg(fields.value(0))
-                              .arg(found.value() + 1)
-                              .arg(r + 1)));
+      const int earlier = rangeOf.value(question, r);
+      if (earlier != r) {
+        QFAIL(qPrintable(QStringLiteral("#%1 \"%2\" is in ranges %3 and %4")
+                             .arg(number)
+                             .arg(fields.value(0))
+                             .arg(earlier + 1)
+                             .arg(r + 1)));
+      }
       rangeOf.insert(question, r);
     }
   }
@@ -234,7 +235,7 @@ void TestContent::languagesAligned() {
   const bank::CategoryInfo& info = *bank::categoryInfo(category);
   const BankText english = readBank(info, QStringLiteral("en"));
   QVERIFY2(english.problem.isEmpty(), qPrintable(english.problem));
-  for (const QString language : {QStringLiteral("pl"), QStringLiteral("de")}) {
+  for (const QString& language : QStringList{QStringLiteral("pl"), QStringLiteral("de")}) {
     const BankText other = readBank(info, language);
     QVERIFY2(other.problem.isEmpty(), qPrintable(other.problem));
     QCOMPARE(other.lines.size(), english.lines.size());

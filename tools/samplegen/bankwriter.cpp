@@ -451,7 +451,7 @@ void printSummary(const bank::CategoryInfo& category, const CategoryBank& bank,
         own);
   }
   for (const QString& topic : topics)
-    std::printf("  %-28s %d\n", qPrintable(topic), perTopic.value(topic));
+    std::printf("  %-32s %d\n", qPrintable(topic), perTopic.value(topic));
 }
 
 bool needsQuotes(const QString& field) {

@@ -1,5 +1,8 @@
 // Usage: rq_screenshots <output folder> [language ...]
-// Run from the build tree; the program folder is found as the program finds it.
+//        rq_screenshots <output folder> --questions <category>:<number>,<number>... ...
+// Run from the build tree; the program folder is found as the program finds it. The
+// second form pictures the named learning-page questions in every language, each
+// language in a window started in it, since the bank files follow the start language.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -35,6 +38,51 @@ void settle(int milliseconds = 300) {
 void save(QWidget* widget, const QString& path) {
   widget->grab().save(path);
   qInfo("%s", qPrintable(path));
+}
+
+// Pictures each named question on the learning page, checked, with its note, in a
+// window started in each language. Names the files q-<category>-<number>-<language>.png.
+int questionShots(const QString& out, const QStringList& specs, app::Services services) {
+  for (const QString& language : QStringList{"en", "pl", "de"}) {
+    {
+      // The bank files are chosen when the window starts, from the stored language.
+      TForm1 chooser(services);
+      chooser.FormCreate();
+      if (language == "pl")
+        chooser.polskibtnClick();
+      else if (language == "de")
+        chooser.deutschbtnClick();
+      else
+        chooser.englishbtnClick();
+    }
+    TForm1 form(services);
+    form.FormCreate();
+    form.resize(1366, 768);
+    form.show();
+    settle();
+    for (const QString& spec : specs) {
+      const QString category = spec.section(QLatin1Char(':'), 0, 0);
+      const QStringList numbers =
+          spec.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+      controls::RoundButton* button = category == "A"   ? form.AdvSmoothButton24
+                                      : category == "C" ? form.AdvSmoothButton26
+                                      : category == "D" ? form.AdvSmoothButton27
+                                                        : form.AdvSmoothButton25;
+      button->click();
+      settle();
+      for (const QString& number : numbers) {
+        form.numeredit->setText(number);
+        form.numereditEnter();
+        form.abutton->click();
+        form.sprawdzbuttonClick();
+        settle(500);
+        save(&form, out + QStringLiteral("/q-%1-%2-%3.png").arg(category, number, language));
+      }
+      form.menubuttonClick();
+      settle();
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -81,6 +129,9 @@ int main(int argc, char* argv[]) {
     settle(500);
     save(&preview, base + "-preview.png");
   };
+
+  if (languages.value(0) == QLatin1String("--questions"))
+    return questionShots(out, languages.mid(1), services);
 
   // A few weeks of stored tests, so the archive has something to show.
   for (int day = 0; day < 14; ++day) {
