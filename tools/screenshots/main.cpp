@@ -1,12 +1,16 @@
 // Usage: rq_screenshots <output folder> [language ...]
 //        rq_screenshots <output folder> --questions <category>:<number>,<number>... ...
+//        rq_screenshots <output folder> --pages <page below data/> ...
 // Run from the build tree; the program folder is found as the program finds it. The
 // second form pictures the named learning-page questions in every language, each
 // language in a window started in it, since the bank files follow the start language.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QUrl>
+#include <QWebEngineView>
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -132,6 +136,29 @@ int main(int argc, char* argv[]) {
 
   if (languages.value(0) == QLatin1String("--questions"))
     return questionShots(out, languages.mid(1), services);
+  if (languages.value(0) == QLatin1String("--pages")) {
+    // Reference pages in the highway code's view, named after the page file, one
+    // picture for each screenful as the page scrolls down.
+    TForm1 form(services);
+    form.FormCreate();
+    form.resize(1366, 768);
+    form.show();
+    form.highwaycodebtn->click();
+    for (const QString& page : languages.mid(1)) {
+      form.WebBrowser3->load(QUrl::fromLocalFile(QDir::current().filePath("data/" + page)));
+      for (int i = 0; i < 15; ++i)
+        settle(200);
+      for (int part = 0; part < 4; ++part) {
+        form.WebBrowser3->page()->runJavaScript(
+            QStringLiteral("window.scrollTo(0, %1)").arg(part * 560));
+        settle(400);
+        save(form.WebBrowser3, out + QStringLiteral("/page-%1-%2.png")
+                                         .arg(QFileInfo(page).completeBaseName())
+                                         .arg(part + 1));
+      }
+    }
+    return 0;
+  }
 
   // A few weeks of stored tests, so the archive has something to show.
   for (int day = 0; day < 14; ++day) {
