@@ -257,7 +257,8 @@ void TestContent::languagesAligned() {
         for (int i = 1; i <= 6; ++i)
           QVERIFY2(tr[i] == en[i], qPrintable(where + QStringLiteral("answer pictures differ")));
       }
-      QVERIFY2(tr[0] != en[0] && tr[7] != en[7],
+      const QString question = tr[0].mid(samplePrefix(language).size());
+      QVERIFY2(question != en[0].mid(samplePrefix(QStringLiteral("en")).size()) && tr[7] != en[7],
                qPrintable(where + QStringLiteral("question or note left in English")));
     }
   }
