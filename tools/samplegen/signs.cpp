@@ -287,16 +287,19 @@ void warningGate(QPainter& p, const QColor& ink) {
 void drawSignUnits(QPainter& p, SignId sign) {
   const QColor ink = palette::ink();
   switch (sign) {
+    // The broader line is the road that has priority.
     case kCrossroads:
       warningTriangle(p);
-      p.setPen(strokePen(ink, 7, Qt::FlatCap));
-      p.drawLine(QPointF(0, -7), QPointF(0, 28));
+      p.setPen(strokePen(ink, 5.5, Qt::FlatCap));
       p.drawLine(QPointF(-15, 13), QPointF(15, 13));
+      p.setPen(strokePen(ink, 8, Qt::FlatCap));
+      p.drawLine(QPointF(0, -7), QPointF(0, 28));
       break;
     case kTJunction:
       warningTriangle(p);
-      p.setPen(strokePen(ink, 7, Qt::FlatCap));
+      p.setPen(strokePen(ink, 5.5, Qt::FlatCap));
       p.drawLine(QPointF(0, 28), QPointF(0, 4));
+      p.setPen(strokePen(ink, 8, Qt::FlatCap));
       p.drawLine(QPointF(-15, 4), QPointF(15, 4));
       break;
     case kBendRight: {
