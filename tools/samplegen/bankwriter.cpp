@@ -6,13 +6,16 @@
 #include <QImage>
 #include <QMap>
 #include <QSaveFile>
+#include <QSet>
 #include <QVector>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "bank/categories.h"
 #include "bank/splitrecord.h"
 #include "bankcontent.h"
+#include "mocktest/testlogic.h"
 #include "paintkit.h"
 #include "scenes.h"
 #include "signs.h"
@@ -126,56 +129,122 @@ QString questionPictureName(int pictureNumber, const QString& extension) {
   return QStringLiteral("q%1").arg(pictureNumber, 4, 10, QLatin1Char('0')) + extension;
 }
 
-QVector<SignId> signsWhere(bool (*test)(SignId, SignGroup), SignGroup group) {
+// One distinct question of a category. Its variants differ only in which of its
+// answers are offered and in their order, so all of them go into one draw range.
+struct Item {
+  enum Kind { Text, SignMeaning, WhichSign, SignGroupQuestion } kind = Text;
+  QString key;  // identity, also the order items are spread over the ranges in
+  QString topic;
+  QString categories;  // letters A to D
+  const ContentQuestion* question = nullptr;
+  SignId sign = kSignCount;
+  SignGroup group = SignGroup::Warning;
+};
+
+QString signName(SignId sign) {
+  return QString::fromLatin1(signKey(sign));
+}
+
+const SignContent& signContent(const Content& content, SignId sign) {
+  return *content.signs.find(signName(sign));
+}
+
+// The signs whose meanings may stand as wrong answers about this one: the other signs
+// of its group, less those the content files exclude as too close to it.
+QVector<SignId> neighbours(const Content& content, SignId sign) {
+  const QStringList excluded =
+      signContent(content, sign).exclude.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   QVector<SignId> result;
   for (int i = 0; i < kSignCount; ++i) {
-    const SignId sign = SignId(i);
-    if (test(sign, group))
-      result << sign;
+    const SignId other = SignId(i);
+    if (other != sign && signGroup(other) == signGroup(sign) &&
+        !excluded.contains(signName(other)) &&
+        !signContent(content, other).exclude.split(QLatin1Char(' ')).contains(signName(sign))) {
+      result << other;
+    }
   }
   return result;
 }
 
-bool inGroup(SignId sign, SignGroup group) {
-  return signGroup(sign) == group;
-}
-bool otherRoadSign(SignId sign, SignGroup group) {
-  return signGroup(sign) != group && signGroup(sign) != SignGroup::Light;
+const char* groupName(SignGroup group) {
+  switch (group) {
+    case SignGroup::Warning:
+      return "warning";
+    case SignGroup::Order:
+      return "order";
+    case SignGroup::Information:
+      return "information";
+    case SignGroup::Light:
+      break;
+  }
+  return "light";
 }
 
-// A question whose answers are pictures of signs or traffic lights.
-SampleRecord pictureAnswerRecord(SampleRandom& random, QMap<QString, PictureJob>& pictures) {
-  SampleRecord record;
-  QVector<SignId> correct;
-  QVector<SignId> wrong;
-  const int kind = random.below(10);
-  if (kind < 5) {
-    // "Which sign means ...?" - never the width sign, whose meaning holds quotes itself.
-    SignId target;
-    do {
-      target = SignId(random.below(kCountdown + 1));
-    } while (target == kWidthLimit);
-    const SignGroup group = signGroup(target);
-    correct << target;
-    for (const SignId sign : signsWhere(inGroup, group)) {
-      if (sign != target)
-        wrong << sign;
-    }
-    record.question = whichSignMeans(signMeaning(target));
-    record.note = thisSignMeansNote(signMeaning(target), group);
-  } else if (kind < 9) {
-    const SignGroup groups[3] = {SignGroup::Warning, SignGroup::Order, SignGroup::Information};
-    const SignGroup group = groups[random.below(3)];
-    correct = signsWhere(inGroup, group);
-    wrong = signsWhere(otherRoadSign, group);
-    record.question = whichSignsOfGroup(group);
-    record.note = signGroupNote(group);
-  } else {
-    correct << kLightGreen;
-    wrong << kLightRed << kLightRedAmber << kLightAmber;
-    record.question = whichLightMeansGo();
-    record.note = signGroupNote(SignGroup::Light);
+QVector<Item> categoryItems(const Content& content, QChar category) {
+  QVector<Item> items;
+  for (const ContentQuestion& question : content.questions) {
+    if (!question.categories.contains(category))
+      continue;
+    Item item;
+    item.kind = Item::Text;
+    item.key = QStringLiteral("q:") + question.id;
+    item.topic = question.topic;
+    item.categories = question.categories;
+    item.question = &question;
+    items << item;
   }
+  const QString everyCategory = QStringLiteral("ABCD");
+  for (int i = 0; i < kSignCount; ++i) {
+    const SignId sign = SignId(i);
+    Item item;
+    item.topic = content.signTopic;
+    item.categories = everyCategory;
+    item.sign = sign;
+    item.group = signGroup(sign);
+    item.kind = Item::SignMeaning;
+    item.key = QStringLiteral("meaning:") + signName(sign);
+    items << item;
+    if (signContent(content, sign).whichQuestion) {
+      item.kind = Item::WhichSign;
+      item.key = QStringLiteral("which:") + signName(sign);
+      items << item;
+    }
+  }
+  for (const SignGroup group :
+       {SignGroup::Warning, SignGroup::Order, SignGroup::Information, SignGroup::Light}) {
+    Item item;
+    item.kind = Item::SignGroupQuestion;
+    item.key = QStringLiteral("group:") + QLatin1String(groupName(group));
+    item.topic = content.signTopic;
+    item.categories = everyCategory;
+    item.group = group;
+    items << item;
+  }
+  return items;
+}
+
+// A stable order that mixes the topics, the same on every build.
+quint32 mixKey(const QString& key) {
+  quint32 hash = 2166136261u;
+  for (const char byte : key.toUtf8()) {
+    hash ^= quint8(byte);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+PatternContent pattern(const Content& content, const QString& name) {
+  return content.patterns.value(name);
+}
+
+void addSignPicture(SampleRecord& record, SignId sign, const QString& extension,
+                    QMap<QString, PictureJob>& pictures) {
+  record.picture = questionPictureName(int(sign) + 1, extension);
+  pictures.insert(record.picture, PictureJob{PictureJob::Sign, sign, kQuestionPictureSize});
+}
+
+void addPictureAnswers(SampleRecord& record, SampleRandom& random, const QVector<SignId>& correct,
+                       const QVector<SignId>& wrong, QMap<QString, PictureJob>& pictures) {
   QVector<SignId> answers;
   chooseAnswers(random, correct, wrong, &answers, &record.letters);
   for (const SignId sign : answers) {
@@ -183,64 +252,206 @@ SampleRecord pictureAnswerRecord(SampleRandom& random, QMap<QString, PictureJob>
     pictures.insert(answerPictureName(sign),
                     PictureJob{PictureJob::Sign, sign, kAnswerPictureSize});
   }
-  return record;
 }
 
-SampleRecord fromTemplate(SampleRandom& random, const QuestionTemplate& text) {
+SampleRecord itemRecord(const Item& item, const Content& content, SampleRandom& random,
+                        const QString& extension, QMap<QString, PictureJob>& pictures) {
   SampleRecord record;
-  record.question = text.question;
-  record.note = text.note;
-  chooseAnswers(random, text.correct, text.wrong, &record.textAnswers, &record.letters);
-  return record;
-}
-
-// A question about the sign or scene in the question picture.
-SampleRecord questionPictureRecord(SampleRandom& random, const QString& extension,
-                                   QMap<QString, PictureJob>& pictures) {
-  if (random.below(5) < 3) {
-    const SignId sign = SignId(random.below(kSignCount));
-    const SignGroup group = signGroup(sign);
-    QuestionTemplate text;
-    text.question = group == SignGroup::Light ? lightQuestion() : signQuestion(random.below(2));
-    text.correct << signMeaning(sign);
-    for (const SignId other : signsWhere(inGroup, group)) {
-      if (other != sign)
-        text.wrong << signMeaning(other);
+  switch (item.kind) {
+    case Item::Text: {
+      const ContentQuestion& question = *item.question;
+      record.question = question.question;
+      record.note = question.note;
+      chooseAnswers(random, question.right, question.wrong, &record.textAnswers, &record.letters);
+      if (!question.scene.isEmpty()) {
+        const SceneId scene = sceneFromKey(question.scene);
+        record.picture = questionPictureName(101 + int(scene), extension);
+        pictures.insert(record.picture, PictureJob{PictureJob::Scene, scene, kQuestionPictureSize});
+      } else if (!question.sign.isEmpty()) {
+        addSignPicture(record, signFromKey(question.sign), extension, pictures);
+      }
+      break;
     }
-    text.note = thisSignMeansNote(signMeaning(sign), group);
-    SampleRecord record = fromTemplate(random, text);
-    record.picture = questionPictureName(int(sign) + 1, extension);
-    pictures.insert(record.picture, PictureJob{PictureJob::Sign, sign, kQuestionPictureSize});
-    return record;
+    case Item::SignMeaning: {
+      const SignContent& sign = signContent(content, item.sign);
+      record.question =
+          pattern(content, item.group == SignGroup::Light ? QStringLiteral("light-meaning")
+                                                          : QStringLiteral("sign-meaning"))
+              .question;
+      record.note = sign.note;
+      QVector<Tri> wrong = sign.wrong;
+      if (wrong.isEmpty()) {
+        for (const SignId other : neighbours(content, item.sign))
+          wrong << signContent(content, other).meaning;
+      }
+      chooseAnswers(random, QVector<Tri>{sign.meaning}, wrong, &record.textAnswers,
+                    &record.letters);
+      addSignPicture(record, item.sign, extension, pictures);
+      break;
+    }
+    case Item::WhichSign: {
+      const SignContent& sign = signContent(content, item.sign);
+      record.question = arg(pattern(content, QStringLiteral("which-sign")).question, sign.meaning);
+      record.note = sign.note;
+      addPictureAnswers(record, random, {item.sign}, neighbours(content, item.sign), pictures);
+      break;
+    }
+    case Item::SignGroupQuestion: {
+      const PatternContent text =
+          pattern(content, QStringLiteral("group-") + QLatin1String(groupName(item.group)));
+      record.question = text.question;
+      record.note = text.note;
+      QVector<SignId> correct;
+      QVector<SignId> wrong;
+      if (item.group == SignGroup::Light) {
+        correct << kLightGreen;
+        wrong << kLightRed << kLightRedAmber << kLightAmber << kLaneRedX;
+      } else {
+        for (int i = 0; i < kSignCount; ++i) {
+          const SignGroup group = signGroup(SignId(i));
+          if (group == item.group)
+            correct << SignId(i);
+          else if (group != SignGroup::Light)
+            wrong << SignId(i);
+        }
+      }
+      addPictureAnswers(record, random, correct, wrong, pictures);
+      break;
+    }
   }
-  const SceneTemplate& scene = sceneTemplates()[random.below(sceneTemplates().size())];
-  SampleRecord record = fromTemplate(random, scene.text);
-  record.picture = questionPictureName(101 + int(scene.scene), extension);
-  pictures.insert(record.picture, PictureJob{PictureJob::Scene, scene.scene, kQuestionPictureSize});
   return record;
 }
 
-QVector<SampleRecord> buildCategory(int categoryIndex, QMap<QString, PictureJob>& pictures) {
+// How many distinct questions each range holds: in proportion to its size, at least
+// one, never more than it has lines.
+QVector<int> shareOut(const QVector<mocktest::DrawRange>& ranges, int itemCount, int lineCount) {
+  QVector<int> counts(ranges.size(), 1);
+  int given = ranges.size();
+  QVector<QPair<double, int>> wanted;
+  for (int r = 0; r < ranges.size(); ++r) {
+    const int size = ranges[r].last - ranges[r].first + 1;
+    wanted << qMakePair(double(size) * itemCount / lineCount, r);
+  }
+  while (given < itemCount) {
+    // The range furthest below its share gets the next question.
+    int best = -1;
+    double bestGap = -1e9;
+    for (const auto& [share, r] : wanted) {
+      const int size = ranges[r].last - ranges[r].first + 1;
+      if (counts[r] < size && share - counts[r] > bestGap) {
+        bestGap = share - counts[r];
+        best = r;
+      }
+    }
+    if (best < 0)
+      break;
+    ++counts[best];
+    ++given;
+  }
+  return counts;
+}
+
+struct CategoryBank {
+  QVector<SampleRecord> records;  // question 1 first
+  QVector<Item> items;
+};
+
+bool buildCategory(int categoryIndex, const Content& content, QMap<QString, PictureJob>& pictures,
+                   CategoryBank* bank, QString* error) {
   const bank::CategoryInfo& category = bank::categoryTable()[categoryIndex];
-  QVector<const QuestionTemplate*> pool;
-  for (const QuestionTemplate& text : textTemplates()) {
-    if (text.categories & (1u << categoryIndex))
-      pool << &text;
+  QVector<Item> items = categoryItems(content, category.code.at(0));
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    const quint32 ha = mixKey(a.key);
+    const quint32 hb = mixKey(b.key);
+    return ha != hb ? ha < hb : a.key < b.key;
+  });
+  const QVector<mocktest::DrawRange> ranges = mocktest::drawRanges(category.code);
+  if (ranges.isEmpty() || ranges.last().last != category.questionCount) {
+    *error =
+        QStringLiteral("category %1: the draw ranges do not cover the bank").arg(category.code);
+    return false;
   }
-  QVector<SampleRecord> records;
-  records.reserve(category.questionCount);
-  for (int number = 1; number <= category.questionCount; ++number) {
-    SampleRandom random(categoryIndex, number);
-    // Roughly one question in eight has picture answers and one in three a picture.
-    if (number % 8 == 5) {
-      records << pictureAnswerRecord(random, pictures);
-    } else if (number % 3 == 0) {
-      records << questionPictureRecord(random, category.answerExtension, pictures);
-    } else {
-      records << fromTemplate(random, *pool[random.below(pool.size())]);
+  if (items.size() > category.questionCount) {
+    *error = QStringLiteral("category %1: more questions than lines").arg(category.code);
+    return false;
+  }
+  const QVector<int> counts = shareOut(ranges, items.size(), category.questionCount);
+  bank->records.clear();
+  bank->records.reserve(category.questionCount);
+  bank->items = items;
+  int next = 0;
+  for (int r = 0; r < ranges.size(); ++r) {
+    const int first = next;
+    next += counts[r];
+    for (int number = ranges[r].first; number <= ranges[r].last; ++number) {
+      // Each question once, then variants of the same questions until the range is full.
+      const int offset = number - ranges[r].first;
+      const Item& item = items[first + offset % counts[r]];
+      SampleRandom random(categoryIndex, number);
+      bank->records << itemRecord(item, content, random, category.answerExtension, pictures);
     }
   }
-  return records;
+  if (next != items.size()) {
+    *error = QStringLiteral("category %1: %2 questions found no range")
+                 .arg(category.code)
+                 .arg(items.size() - next);
+    return false;
+  }
+  // No two questions may look the same: the same text with the same picture.
+  QHash<QString, QString> seen;
+  for (int i = 0; i < bank->records.size(); ++i) {
+    const SampleRecord& record = bank->records[i];
+    const QString look = record.question.en + QLatin1Char('|') + record.picture;
+    int r = 0;
+    while (ranges[r].last < i + 1)
+      ++r;
+    const QString owner = QString::number(r);
+    if (seen.contains(look) && seen.value(look) != owner) {
+      *error = QStringLiteral("category %1: the question \"%2\" is in two draw ranges")
+                   .arg(category.code, record.question.en);
+      return false;
+    }
+    seen.insert(look, owner);
+  }
+  return true;
+}
+
+// Whether a question belongs to this category's own subjects rather than to every
+// road user's: motorcycle only, car only, or lorries and buses.
+bool isSpecific(const Item& item, QChar category) {
+  if (category == QLatin1Char('C') || category == QLatin1Char('D'))
+    return !item.categories.contains(QLatin1Char('A')) &&
+           !item.categories.contains(QLatin1Char('B'));
+  return item.categories == QString(category);
+}
+
+void printSummary(const bank::CategoryInfo& category, const CategoryBank& bank,
+                  const QStringList& topics) {
+  const QChar code = category.code.at(0);
+  int specific = 0;
+  int own = 0;
+  QMap<QString, int> perTopic;
+  for (const Item& item : bank.items) {
+    if (isSpecific(item, code))
+      ++specific;
+    if (item.categories == QString(code))
+      ++own;
+    ++perTopic[item.topic];
+  }
+  const Language languages[3] = {Language::English, Language::Polish, Language::German};
+  const char* names[3] = {"en", "pl", "de"};
+  for (int l = 0; l < 3; ++l) {
+    QSet<QString> looks;
+    for (const SampleRecord& record : bank.records)
+      looks.insert(record.question.in(languages[l]) + QLatin1Char('|') + record.picture);
+    std::printf(
+        "category %s %s: %d lines, %d distinct questions, %d specific (%d this category "
+        "only)\n",
+        qPrintable(category.code), names[l], int(bank.records.size()), int(looks.size()), specific,
+        own);
+  }
+  for (const QString& topic : topics)
+    std::printf("  %-32s %d\n", qPrintable(topic), perTopic.value(topic));
 }
 
 bool needsQuotes(const QString& field) {
@@ -412,7 +623,8 @@ QString recordLine(const QStringList& fields) {
   return quoted.join(QLatin1Char(','));
 }
 
-bool writeSampleBanks(const QString& programDir, QString* error) {
+bool writeSampleBanks(const QString& programDir, const Content& content, bool summary,
+                      QString* error) {
   const QVector<bank::CategoryInfo>& categories = bank::categoryTable();
   const Language languages[3] = {Language::English, Language::Polish, Language::German};
   const char* codes[3] = {"en", "pl", "de"};
@@ -421,7 +633,12 @@ bool writeSampleBanks(const QString& programDir, QString* error) {
   for (int index = 0; index < categories.size(); ++index) {
     const bank::CategoryInfo& category = categories[index];
     QMap<QString, PictureJob> pictures;
-    const QVector<SampleRecord> records = buildCategory(index, pictures);
+    CategoryBank bank;
+    if (!buildCategory(index, content, pictures, &bank, error))
+      return false;
+    const QVector<SampleRecord>& records = bank.records;
+    if (summary)
+      printSummary(category, bank, content.topics);
 
     const QString folder = QDir(programDir).filePath(category.pictureFolder);
     if (!QDir().mkpath(folder)) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "content.h"
+
 namespace samplegen {
 
 // Writes one bank field so that the bank reader's splitting gives it back: fields
@@ -14,8 +16,10 @@ QString quoteField(const QString& field);
 QString recordLine(const QStringList& fields);
 
 // Writes the twelve sample bank files and every picture they name into programDir,
-// then reads the files back and checks each record. Returns false and fills error on
-// the first problem.
-bool writeSampleBanks(const QString& programDir, QString* error);
+// then reads the files back and checks each record. Each distinct question and its
+// variants fill lines of one draw range only. With summary, prints the figures of each
+// category. Returns false and fills error on the first problem.
+bool writeSampleBanks(const QString& programDir, const Content& content, bool summary,
+                      QString* error);
 
 }  // namespace samplegen

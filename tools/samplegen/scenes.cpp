@@ -441,22 +441,28 @@ void sceneLevelCrossing(QPainter& p, VehicleType own) {
   p.setPen(linePen(QColor(0xC4, 0xC8, 0xCC), 3));
   p.drawLine(QPointF(0, 96), QPointF(400, 96));
   p.drawLine(QPointF(0, 118), QPointF(400, 118));
-  // Stop lines and the lowered half barriers.
+  // Stop lines and the half barriers. The lights have only just started to flash, so
+  // the barriers are still raised: each arm stands up from its post on the verge and,
+  // seen from above and a little behind, leans up the picture.
   p.setPen(linePen(Qt::white, 4));
   p.drawLine(QPointF(kRoadLeft, 160), QPointF(kCentreLine, 160));
   p.drawLine(QPointF(kCentreLine, 54), QPointF(kRoadRight, 54));
-  auto barrier = [&p](QPointF from, qreal length) {
-    const qreal step = 12;
-    for (int i = 0; i * step < qAbs(length); ++i) {
-      const qreal x = from.x() + (length > 0 ? i * step : -(i + 1) * step);
-      p.fillRect(QRectF(x, from.y() - 3, step, 6), i % 2 == 0 ? palette::signRed() : Qt::white);
+  auto raisedBarrier = [&p](QPointF post) {
+    const qreal step = 10;
+    const qreal length = 50;
+    for (int i = 0; i * step < length; ++i) {
+      const QRectF stripe(post.x() - 3, post.y() - (i + 1) * step, 6, step);
+      p.fillRect(stripe, i % 2 == 0 ? palette::signRed() : Qt::white);
     }
     p.setPen(linePen(QColor(0x50, 0x50, 0x50), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(qMin(from.x(), from.x() + length), from.y() - 3, qAbs(length), 6));
+    p.drawRect(QRectF(post.x() - 3, post.y() - length, 6, length));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x50, 0x50, 0x50));
+    p.drawRect(QRectF(post.x() - 6, post.y() - 4, 12, 10));
   };
-  barrier(QPointF(kRoadLeft - 12, 146), 84);
-  barrier(QPointF(kRoadRight + 12, 66), -84);
+  raisedBarrier(QPointF(kRoadLeft - 12, 146));
+  raisedBarrier(QPointF(kRoadRight + 12, 66));
   // Twin red lights on the left verge, facing us; one of them lit.
   const QRectF board(kRoadLeft - 70, 152, 40, 20);
   p.setPen(linePen(Qt::white, 1.5));
@@ -833,6 +839,25 @@ QImage scenePicture(SceneId scene, VehicleType own, QSize size) {
   drawSampleCaption(painter, QRectF(QPointF(0, 0), QSizeF(size)));
   painter.end();
   return image;
+}
+
+namespace {
+const char* const kSceneKeys[kSceneCount] = {
+    "zebra",       "motorway-join", "cyclist",  "box-junction",   "roundabout",
+    "amber-light", "wet-gap",       "bus-stop", "level-crossing", "parked-cars",
+};
+}  // namespace
+
+const char* sceneKey(SceneId scene) {
+  return scene >= 0 && scene < kSceneCount ? kSceneKeys[scene] : "";
+}
+
+SceneId sceneFromKey(const QString& key) {
+  for (int i = 0; i < kSceneCount; ++i) {
+    if (key == QLatin1String(kSceneKeys[i]))
+      return SceneId(i);
+  }
+  return kSceneCount;
 }
 
 }  // namespace samplegen

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -30,6 +31,11 @@ enum SceneId {
   kSceneParkedCars,
   kSceneCount
 };
+
+// The name the content files use for a scene, and the scene of a name (kSceneCount
+// when there is none).
+const char* sceneKey(SceneId scene);
+SceneId sceneFromKey(const QString& key);
 
 // A vehicle seen from above, its front pointing along heading (degrees clockwise
 // from north), scaled so a car is about 46 pixels long at scale 1.

@@ -227,19 +227,79 @@ void trafficLight(QPainter& p, bool redOn, bool amberOn, bool greenOn) {
   }
 }
 
+// The motorway symbol: a carriageway running under a bridge.
+void motorwaySymbol(QPainter& p) {
+  QPolygonF left;
+  left << QPointF(-30, 32) << QPointF(-17, 32) << QPointF(-4, -14) << QPointF(-8, -14);
+  QPolygonF right;
+  right << QPointF(30, 32) << QPointF(17, 32) << QPointF(4, -14) << QPointF(8, -14);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawPolygon(left);
+  p.drawPolygon(right);
+  p.drawRect(QRectF(-30, -26, 60, 7));  // the bridge
+  p.drawRect(QRectF(-1.5, 18, 3, 14));  // centre line
+  p.drawRect(QRectF(-1.2, 2, 2.4, 9));
+}
+
+// A rigid lorry seen from the side, cab to the left, as on goods vehicle signs.
+void drawLorrySide(QPainter& p, QPointF centre, const QColor& colour) {
+  p.save();
+  p.translate(centre);
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawRect(QRectF(-10, -17, 36, 22));  // the load box
+  QPainterPath cab;
+  cab.moveTo(-12, 5);
+  cab.lineTo(-12, -12);
+  cab.lineTo(-22, -12);
+  cab.lineTo(-27, -3);
+  cab.lineTo(-27, 5);
+  cab.closeSubpath();
+  p.drawPath(cab);
+  p.drawRect(QRectF(-27, 4, 53, 4));  // chassis
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(-21, -9, 6, 5));  // cab window
+  p.setBrush(colour);
+  p.setPen(strokePen(Qt::white, 1.2));
+  for (const qreal x : {-19.0, 10.0, 19.0})
+    p.drawEllipse(QPointF(x, 10), 4.6, 4.6);
+  p.restore();
+}
+
+// The black face of a motorway or lane signal.
+void signalFace(QPainter& p) {
+  p.setPen(strokePen(QColor(0x60, 0x60, 0x60), 3));
+  p.setBrush(palette::ink());
+  p.drawRoundedRect(QRectF(-46, -46, 92, 92), 5, 5);
+}
+
+void warningGate(QPainter& p, const QColor& ink) {
+  p.setPen(strokePen(ink, 4, Qt::FlatCap));
+  p.drawLine(QPointF(-21, 4), QPointF(-21, 29));
+  p.drawLine(QPointF(21, 4), QPointF(21, 29));
+  p.drawLine(QPointF(-21, 9), QPointF(21, 9));
+  p.drawLine(QPointF(-21, 17), QPointF(21, 17));
+  p.drawLine(QPointF(-21, 25), QPointF(21, 25));
+  p.drawLine(QPointF(-21, 25), QPointF(21, 9));
+}
+
 void drawSignUnits(QPainter& p, SignId sign) {
   const QColor ink = palette::ink();
   switch (sign) {
+    // The broader line is the road that has priority.
     case kCrossroads:
       warningTriangle(p);
-      p.setPen(strokePen(ink, 7, Qt::FlatCap));
-      p.drawLine(QPointF(0, -7), QPointF(0, 28));
+      p.setPen(strokePen(ink, 5.5, Qt::FlatCap));
       p.drawLine(QPointF(-15, 13), QPointF(15, 13));
+      p.setPen(strokePen(ink, 8, Qt::FlatCap));
+      p.drawLine(QPointF(0, -7), QPointF(0, 28));
       break;
     case kTJunction:
       warningTriangle(p);
-      p.setPen(strokePen(ink, 7, Qt::FlatCap));
+      p.setPen(strokePen(ink, 5.5, Qt::FlatCap));
       p.drawLine(QPointF(0, 28), QPointF(0, 4));
+      p.setPen(strokePen(ink, 8, Qt::FlatCap));
       p.drawLine(QPointF(-15, 4), QPointF(15, 4));
       break;
     case kBendRight: {
@@ -432,7 +492,8 @@ void drawSignUnits(QPainter& p, SignId sign) {
     }
     case kWeightLimit:
       redRing(p);
-      drawTextAt(p, QRectF(-36, -18, 72, 36), QStringLiteral("7.5T"), 25, ink);
+      drawLorrySide(p, QPointF(0, -6), ink);
+      drawTextAt(p, QRectF(-24, 12, 48, 20), QStringLiteral("7.5T"), 15, ink);
       break;
     case kWidthLimit: {
       redRing(p);
@@ -499,21 +560,10 @@ void drawSignUnits(QPainter& p, SignId sign) {
       blueDisc(p);
       drawBicycle(p, QPointF(0, 1), 1.4, Qt::white);
       break;
-    case kMotorway: {
+    case kMotorway:
       blueBoard(p, QRectF(-46, -40, 92, 80));
-      QPolygonF left;
-      left << QPointF(-30, 32) << QPointF(-17, 32) << QPointF(-4, -14) << QPointF(-8, -14);
-      QPolygonF right;
-      right << QPointF(30, 32) << QPointF(17, 32) << QPointF(4, -14) << QPointF(8, -14);
-      p.setPen(Qt::NoPen);
-      p.setBrush(Qt::white);
-      p.drawPolygon(left);
-      p.drawPolygon(right);
-      p.drawRect(QRectF(-30, -26, 60, 7));  // the bridge
-      p.drawRect(QRectF(-1.5, 18, 3, 14));  // centre line
-      p.drawRect(QRectF(-1.2, 2, 2.4, 9));
+      motorwaySymbol(p);
       break;
-    }
     case kHospital:
       blueBoard(p, QRectF(-40, -40, 80, 80));
       drawTextAt(p, QRectF(-36, -36, 72, 72), QStringLiteral("H"), 58, Qt::white);
@@ -564,21 +614,247 @@ void drawSignUnits(QPainter& p, SignId sign) {
     case kLightAmber:
       trafficLight(p, false, true, false);
       break;
+    case kDoubleBend: {
+      warningTriangle(p);
+      QPainterPath bend;
+      bend.moveTo(6, 29);
+      bend.lineTo(6, 23);
+      bend.cubicTo(6, 15, -9, 16, -9, 8);
+      bend.cubicTo(-9, 0, 5, 1, 5, -7);
+      p.setPen(strokePen(ink, 6.5, Qt::FlatCap));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(bend);
+      break;
+    }
+    case kHumpBridge: {
+      warningTriangle(p);
+      QPainterPath hump;
+      hump.moveTo(-27, 29);
+      hump.lineTo(-27, 24);
+      hump.lineTo(-15, 24);
+      hump.cubicTo(-9, 4, 9, 4, 15, 24);
+      hump.lineTo(27, 24);
+      hump.lineTo(27, 29);
+      hump.closeSubpath();
+      p.setPen(Qt::NoPen);
+      p.setBrush(ink);
+      p.drawPath(hump);
+      break;
+    }
+    case kLevelCrossingBarrier:
+      warningTriangle(p);
+      warningGate(p, ink);
+      break;
+    case kSlipperyRoad: {
+      warningTriangle(p);
+      p.save();
+      p.translate(0, 3);
+      p.scale(0.8, 0.8);
+      drawCarRear(p, QPointF(0, 0), ink);
+      p.restore();
+      QPainterPath skid;
+      skid.moveTo(-5, 16);
+      skid.cubicTo(-13, 20, 2, 24, -8, 29);
+      skid.moveTo(5, 16);
+      skid.cubicTo(-3, 20, 12, 24, 2, 29);
+      p.setPen(strokePen(ink, 2.6));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(skid);
+      break;
+    }
+    case kIceRisk: {
+      warningTriangle(p);
+      const QPointF centre(0, 14);
+      p.setPen(strokePen(ink, 3));
+      for (int i = 0; i < 6; ++i) {
+        const qreal angle = qDegreesToRadians(90.0 + i * 60.0);
+        const QPointF unit(qCos(angle), -qSin(angle));
+        const QPointF normal(-unit.y(), unit.x());
+        p.drawLine(centre, centre + unit * 13);
+        const QPointF branch = centre + unit * 8;
+        p.drawLine(branch, branch + unit * 4 + normal * 4);
+        p.drawLine(branch, branch + unit * 4 - normal * 4);
+      }
+      break;
+    }
+    case kNoLeftTurn: {
+      redRing(p);
+      p.save();
+      p.scale(-1, 1);
+      QPainterPath turn;
+      turn.moveTo(-8, 28);
+      turn.lineTo(-8, 2);
+      turn.quadTo(-8, -8, 2, -8);
+      turn.lineTo(12, -8);
+      p.setPen(strokePen(ink, 8, Qt::FlatCap));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(turn);
+      drawArrowHead(p, QPointF(12, -8), QPointF(27, -8), 20, ink);
+      p.restore();
+      redBar(p);
+      break;
+    }
+    case kMaxHeight: {
+      redRing(p);
+      drawTextAt(p, QRectF(-30, -14, 60, 28), QStringLiteral("14'6\""), 19, ink);
+      QPolygonF top;
+      top << QPointF(-8, -34) << QPointF(8, -34) << QPointF(0, -24);
+      QPolygonF bottom;
+      bottom << QPointF(-8, 34) << QPointF(8, 34) << QPointF(0, 24);
+      p.setPen(Qt::NoPen);
+      p.setBrush(ink);
+      p.drawPolygon(top);
+      p.drawPolygon(bottom);
+      break;
+    }
+    case kNoVehicles:
+      redRing(p);
+      break;
+    case kMinSpeed30:
+      blueDisc(p);
+      drawTextAt(p, QRectF(-36, -24, 72, 48), QStringLiteral("30"), 38, Qt::white);
+      break;
+    case kPassEitherSide:
+      blueDisc(p);
+      drawArrow(p, QPointF(-1, -24), QPointF(-25, 20), 8, 22, Qt::white);
+      drawArrow(p, QPointF(1, -24), QPointF(25, 20), 8, 22, Qt::white);
+      break;
+    case kNoPedestrians:
+      redRing(p);
+      drawFigure(p, QPointF(-2, 18), 1.15, ink);
+      break;
+    case kWeightLimit18:
+      redRing(p);
+      drawTextAt(p, QRectF(-36, -18, 72, 36), QStringLiteral("18T"), 27, ink);
+      break;
+    case kSpeed60:
+      redRing(p);
+      drawTextAt(p, QRectF(-36, -24, 72, 48), QStringLiteral("60"), 38, ink);
+      break;
+    case kPriorityOverOncoming:
+      blueBoard(p, QRectF(-40, -40, 80, 80));
+      drawArrow(p, QPointF(-12, 30), QPointF(-12, -30), 9, 24, Qt::white);
+      drawArrow(p, QPointF(14, -22), QPointF(14, 24), 6, 16, palette::signRed());
+      break;
+    case kEndOfMotorway:
+      blueBoard(p, QRectF(-46, -40, 92, 80));
+      motorwaySymbol(p);
+      p.setPen(strokePen(palette::signRed(), 8, Qt::FlatCap));
+      p.drawLine(QPointF(-38, -32), QPointF(38, 32));
+      break;
+    case kCycleRouteSign:
+      blueBoard(p, QRectF(-46, -32, 92, 64));
+      drawBicycle(p, QPointF(0, 2), 1.9, Qt::white);
+      break;
+    case kLaneRedX:
+      signalFace(p);
+      p.setPen(strokePen(QColor(0xFF, 0x30, 0x30), 9));
+      p.drawLine(QPointF(-24, -24), QPointF(24, 24));
+      p.drawLine(QPointF(24, -24), QPointF(-24, 24));
+      break;
+    case kLaneSpeed50:
+      signalFace(p);
+      p.setPen(strokePen(QColor(0xFF, 0x30, 0x30), 6));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QPointF(0, 0), 33, 33);
+      drawTextAt(p, QRectF(-28, -20, 56, 40), QStringLiteral("50"), 30, Qt::white);
+      break;
+    case kLaneChangeLeft:
+      signalFace(p);
+      drawArrow(p, QPointF(22, -22), QPointF(-24, 24), 9, 26, Qt::white);
+      break;
     case kSignCount:
       break;
   }
 }
 
+struct SignInfo {
+  const char* key;
+  SignGroup group;
+};
+
+// In the order of SignId.
+const SignInfo kSignInfo[kSignCount] = {
+    {"crossroads", SignGroup::Warning},
+    {"t-junction", SignGroup::Warning},
+    {"bend-right", SignGroup::Warning},
+    {"roundabout-ahead", SignGroup::Warning},
+    {"pedestrians", SignGroup::Warning},
+    {"children", SignGroup::Warning},
+    {"road-narrows", SignGroup::Warning},
+    {"traffic-signals", SignGroup::Warning},
+    {"steep-hill-down", SignGroup::Warning},
+    {"uneven-road", SignGroup::Warning},
+    {"two-way-traffic", SignGroup::Warning},
+    {"cycle-route-ahead", SignGroup::Warning},
+    {"no-entry", SignGroup::Order},
+    {"stop", SignGroup::Order},
+    {"give-way", SignGroup::Order},
+    {"speed-20", SignGroup::Order},
+    {"speed-30", SignGroup::Order},
+    {"speed-40", SignGroup::Order},
+    {"speed-50", SignGroup::Order},
+    {"national-limit", SignGroup::Order},
+    {"no-overtaking", SignGroup::Order},
+    {"no-cycling", SignGroup::Order},
+    {"no-right-turn", SignGroup::Order},
+    {"no-u-turn", SignGroup::Order},
+    {"no-goods-over-7-5t", SignGroup::Order},
+    {"max-width", SignGroup::Order},
+    {"no-stopping", SignGroup::Order},
+    {"no-waiting", SignGroup::Order},
+    {"ahead-only", SignGroup::Order},
+    {"turn-left", SignGroup::Order},
+    {"keep-left", SignGroup::Order},
+    {"mini-roundabout", SignGroup::Order},
+    {"cycles-only", SignGroup::Order},
+    {"motorway", SignGroup::Information},
+    {"hospital", SignGroup::Information},
+    {"parking", SignGroup::Information},
+    {"one-way", SignGroup::Information},
+    {"no-through-road", SignGroup::Information},
+    {"countdown", SignGroup::Information},
+    {"light-red", SignGroup::Light},
+    {"light-red-amber", SignGroup::Light},
+    {"light-green", SignGroup::Light},
+    {"light-amber", SignGroup::Light},
+    {"double-bend", SignGroup::Warning},
+    {"hump-bridge", SignGroup::Warning},
+    {"level-crossing-barrier", SignGroup::Warning},
+    {"slippery-road", SignGroup::Warning},
+    {"ice", SignGroup::Warning},
+    {"no-left-turn", SignGroup::Order},
+    {"max-height", SignGroup::Order},
+    {"no-vehicles", SignGroup::Order},
+    {"min-speed-30", SignGroup::Order},
+    {"pass-either-side", SignGroup::Order},
+    {"no-pedestrians", SignGroup::Order},
+    {"weight-limit-18t", SignGroup::Order},
+    {"speed-60", SignGroup::Order},
+    {"priority-over-oncoming", SignGroup::Information},
+    {"end-of-motorway", SignGroup::Information},
+    {"cycle-route", SignGroup::Information},
+    {"lane-red-x", SignGroup::Light},
+    {"lane-speed-50", SignGroup::Light},
+    {"lane-change-left", SignGroup::Light},
+};
+
 }  // namespace
 
 SignGroup signGroup(SignId sign) {
-  if (sign <= kCycleRoute)
-    return SignGroup::Warning;
-  if (sign <= kCyclesOnly)
-    return SignGroup::Order;
-  if (sign <= kCountdown)
-    return SignGroup::Information;
-  return SignGroup::Light;
+  return kSignInfo[sign].group;
+}
+
+const char* signKey(SignId sign) {
+  return sign >= 0 && sign < kSignCount ? kSignInfo[sign].key : "";
+}
+
+SignId signFromKey(const QString& key) {
+  for (int i = 0; i < kSignCount; ++i) {
+    if (key == QLatin1String(kSignInfo[i].key))
+      return SignId(i);
+  }
+  return kSignCount;
 }
 
 void drawSign(QPainter& painter, SignId sign, const QRectF& area) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -54,6 +55,25 @@ enum SignId {
   kLightRedAmber,
   kLightGreen,
   kLightAmber,
+  kDoubleBend,
+  kHumpBridge,
+  kLevelCrossingBarrier,
+  kSlipperyRoad,
+  kIceRisk,
+  kNoLeftTurn,
+  kMaxHeight,
+  kNoVehicles,
+  kMinSpeed30,
+  kPassEitherSide,
+  kNoPedestrians,
+  kWeightLimit18,
+  kSpeed60,
+  kPriorityOverOncoming,
+  kEndOfMotorway,
+  kCycleRouteSign,
+  kLaneRedX,
+  kLaneSpeed50,
+  kLaneChangeLeft,
   kSignCount
 };
 
@@ -61,6 +81,11 @@ enum SignId {
 enum class SignGroup { Warning, Order, Information, Light };
 
 SignGroup signGroup(SignId sign);
+
+// The name the content files use for a sign, and the sign of a name (kSignCount when
+// there is none).
+const char* signKey(SignId sign);
+SignId signFromKey(const QString& key);
 
 // Draws the sign as large as fits into area, centred.
 void drawSign(QPainter& painter, SignId sign, const QRectF& area);

@@ -1,9 +1,16 @@
 // Usage: rq_screenshots <output folder> [language ...]
-// Run from the build tree; the program folder is found as the program finds it.
+//        rq_screenshots <output folder> --questions <category>:<number>,<number>... ...
+//        rq_screenshots <output folder> --pages <page below data/> ...
+// Run from the build tree; the program folder is found as the program finds it. The
+// second form pictures the named learning-page questions in every language, each
+// language in a window started in it, since the bank files follow the start language.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QUrl>
+#include <QWebEngineView>
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,6 +51,51 @@ void settle(int milliseconds = 300) {
 void save(QWidget* widget, const QString& path) {
   widget->grab().save(path);
   qInfo("%s", qPrintable(path));
+}
+
+// Pictures each named question on the learning page, checked, with its note, in a
+// window started in each language. Names the files q-<category>-<number>-<language>.png.
+int questionShots(const QString& out, const QStringList& specs, shell::Services services) {
+  for (const QString& language : QStringList{"en", "pl", "de"}) {
+    {
+      // The bank files are chosen when the window starts, from the stored language.
+      TForm1 chooser(services);
+      chooser.FormCreate();
+      if (language == "pl")
+        chooser.polskibtnClick();
+      else if (language == "de")
+        chooser.deutschbtnClick();
+      else
+        chooser.englishbtnClick();
+    }
+    TForm1 form(services);
+    form.FormCreate();
+    form.resize(1366, 768);
+    form.show();
+    settle();
+    for (const QString& spec : specs) {
+      const QString category = spec.section(QLatin1Char(':'), 0, 0);
+      const QStringList numbers =
+          spec.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+      controls::RoundButton* button = category == "A"   ? form.startPage->AdvSmoothButton24
+                                      : category == "C" ? form.startPage->AdvSmoothButton26
+                                      : category == "D" ? form.startPage->AdvSmoothButton27
+                                                        : form.startPage->AdvSmoothButton25;
+      button->click();
+      settle();
+      for (const QString& number : numbers) {
+        form.learningPage->numeredit->setText(number);
+        form.learningPage->numereditEnter();
+        form.learningPage->abutton->click();
+        form.learningPage->sprawdzbuttonClick();
+        settle(500);
+        save(&form, out + QStringLiteral("/q-%1-%2-%3.png").arg(category, number, language));
+      }
+      form.menubuttonClick();
+      settle();
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -90,6 +142,33 @@ int main(int argc, char* argv[]) {
     settle(500);
     save(&preview, base + "-preview.png");
   };
+
+  if (languages.value(0) == QLatin1String("--questions"))
+    return questionShots(out, languages.mid(1), services);
+  if (languages.value(0) == QLatin1String("--pages")) {
+    // Reference pages in the highway code's view, named after the page file, one
+    // picture for each screenful as the page scrolls down.
+    TForm1 form(services);
+    form.FormCreate();
+    form.resize(1366, 768);
+    form.show();
+    form.referenceHub->highwaycodebtn->click();
+    for (const QString& page : languages.mid(1)) {
+      form.highwayCodePage->WebBrowser3->load(
+          QUrl::fromLocalFile(QDir::current().filePath("data/" + page)));
+      for (int i = 0; i < 15; ++i)
+        settle(200);
+      for (int part = 0; part < 4; ++part) {
+        form.highwayCodePage->WebBrowser3->page()->runJavaScript(
+            QStringLiteral("window.scrollTo(0, %1)").arg(part * 560));
+        settle(400);
+        save(form.highwayCodePage->WebBrowser3, out + QStringLiteral("/page-%1-%2.png")
+                                                          .arg(QFileInfo(page).completeBaseName())
+                                                          .arg(part + 1));
+      }
+    }
+    return 0;
+  }
 
   // A few weeks of stored tests, so the archive has something to show.
   for (int day = 0; day < 14; ++day) {
