@@ -63,7 +63,7 @@ RoadSignMenu::RoadSignMenu(shell::Shell& shell, QWidget* parent) : QWidget(paren
       button->hide();
       continue;
     }
-    button->setGeometry(250, 90 + place * 76, 440, 60);
+    button->setGeometry(250, 40 + place * 70, 440, 58);
     ++place;
     connect(button, &QAbstractButton::clicked, this, [this, n] { showRoadSignPage(n); });
   }
@@ -87,8 +87,12 @@ QString RoadSignMenu::pagePath(int button) {
           "information_and_road_works_signs.html");
     case 5:
       return QStringLiteral("/data/roadsigns/signs_giving_directions/signs_giving_directions.html");
+    case 7:
+      return QStringLiteral("/data/roadsigns/signs_with_plates/signs_with_plates.html");
     case 9:
       return QStringLiteral("/data/roadsigns/road_lane_markings/road_and_lane_markings.html");
+    case 10:
+      return QStringLiteral("/data/roadsigns/light_signals/light_signals.html");
     default:
       return QString();
   }

@@ -42,8 +42,8 @@ class RoadSignMenu : public QWidget {
   std::array<controls::RoundButton*, 10> roadSignButtons{};  // AdvSmoothButton1 .. 10
   QLabel* Label11 = nullptr;  // attribution of the road-sign material
 
-  // The page of a road-sign button (1, 2, 4, 5 or 9), relative to the program folder;
-  // empty for the others.
+  // The page of a road-sign button (1, 2, 4, 5, 7, 9 or 10), relative to the program
+  // folder; empty for the others, which stay hidden.
   static QString pagePath(int button);
 
  signals:
@@ -54,7 +54,9 @@ class RoadSignMenu : public QWidget {
   void AdvSmoothButton2Click() { showRoadSignPage(2); }
   void AdvSmoothButton4Click() { showRoadSignPage(4); }
   void AdvSmoothButton5Click() { showRoadSignPage(5); }
+  void AdvSmoothButton7Click() { showRoadSignPage(7); }
   void AdvSmoothButton9Click() { showRoadSignPage(9); }
+  void AdvSmoothButton10Click() { showRoadSignPage(10); }
   void showRoadSignPage(int button);
 
  private:
