@@ -60,6 +60,7 @@ class TestMockTest : public QObject {
   void clockCountsDown();
   void archiveFileName_data();
   void archiveFileName();
+  void proposedNameIsTheSameEverywhere();
   void savedTestRoundTrip();
   void badSavedTests_data();
   void badSavedTests();
@@ -192,6 +193,20 @@ void TestMockTest::archiveFileName() {
   for (const char* locale : {"en_US", "de_DE", "pl_PL", "ja_JP"}) {
     QLocale::setDefault(QLocale(QLatin1String(locale)));
     QCOMPARE(mocktest::archiveFileName(moment), name);
+  }
+  QLocale::setDefault(previous);
+}
+
+void TestMockTest::proposedNameIsTheSameEverywhere() {
+  // Save, report export and quick export propose names from this stamp: no time zone,
+  // no AM/PM, whatever the machine's language.
+  const QLocale previous;
+  for (const char* locale : {"en_US", "de_DE", "pl_PL", "ja_JP", "ar_EG"}) {
+    QLocale::setDefault(QLocale(QLatin1String(locale)));
+    QCOMPARE(mocktest::fileNameTimeStamp(QDateTime(QDate(2015, 1, 27), QTime(14, 5, 9))),
+             QStringLiteral("27-01-2015-h-14.05.09"));
+    QCOMPARE(mocktest::fileNameTimeStamp(QDateTime(QDate(2026, 12, 31), QTime(0, 0, 0))),
+             QStringLiteral("31-12-2026-h-00.00.00"));
   }
   QLocale::setDefault(previous);
 }

@@ -26,6 +26,7 @@ class TestPlatform : public QObject {
   void caseInsensitiveAndTrimmed();
   void writeReplacesInPlaceAndKeepsOrder();
   void writeAppendsKeysAndSections();
+  void writtenKeyReplacesEveryEntryAndKeepsItsQuotes();
   void emptyValueKeepsKey();
   void polishAndGermanLettersRoundTrip();
   void failedWriteShowsMessageAndReturns();
@@ -82,6 +83,22 @@ void TestPlatform::readDefaults_data() {
   QTest::newRow("present but empty") << QByteArray("[jezyk]\nlang=\n") << "jezyk"
                                      << "lang"
                                      << "";
+  QTest::newRow("the first of two entries wins")
+      << QByteArray("[jezyk]\nlang=de\nlang=pl\n") << "jezyk"
+      << "lang"
+      << "de";
+  QTest::newRow("one pair of quotes is taken away")
+      << QByteArray("[jezyk]\nlang = \"pl\"\n") << "jezyk"
+      << "lang"
+      << "pl";
+  QTest::newRow("only one pair") << QByteArray("[zapamietaj]\nnazwisko=\"\"Bob\"\"\n")
+                                 << "zapamietaj"
+                                 << "nazwisko"
+                                 << "\"Bob\"";
+  QTest::newRow("a quote alone stays")
+      << QByteArray("[zapamietaj]\nnazwisko=\"Bob\n") << "zapamietaj"
+      << "nazwisko"
+      << "\"Bob";
 }
 
 void TestPlatform::readDefaults() {
@@ -142,6 +159,21 @@ void TestPlatform::writeAppendsKeysAndSections() {
   QVERIFY2(text.indexOf("extra=x") < text.indexOf("[zapamietaj]"), qPrintable(text));
   QVERIFY2(text.indexOf("[zapamietaj]") < text.indexOf("nazwisko=Anna"), qPrintable(text));
   QCOMPARE(dialogs.shown().size(), 0);
+}
+
+void TestPlatform::writtenKeyReplacesEveryEntryAndKeepsItsQuotes() {
+  testsupport::TempUserFolder user;
+  user.install();
+  user.writeFile("settingsuk.ini", "[jezyk]\r\nlang=de\r\nlang=pl\r\n");
+  ScriptedDialogs dialogs;
+  UserIni ini(dialogs);
+  QVERIFY(ini.WriteUserIni("settingsuk.ini", "jezyk", "lang", "en"));
+  QCOMPARE(ini.ReadUserIni("settingsuk.ini", "jezyk", "lang", ""), QStringLiteral("en"));
+  QVERIFY(!user.readFile("settingsuk.ini").contains("lang=pl"));
+  // A value in quotes of its own reads back as it was written.
+  QVERIFY(ini.WriteUserIni("settingsuk.ini", "zapamietaj", "nazwisko", "\"Bob\""));
+  QCOMPARE(ini.ReadUserIni("settingsuk.ini", "zapamietaj", "nazwisko", ""),
+           QStringLiteral("\"Bob\""));
 }
 
 void TestPlatform::emptyValueKeepsKey() {

@@ -122,14 +122,10 @@ bool isArchiveFileName(const QString& name) {
 }
 
 QString fileNameTimeStamp(const QDateTime& moment) {
-  const QLocale locale = QLocale::system();
-  QString stamp = locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                  locale.toString(moment.time(), QLocale::LongFormat);
-  stamp.replace(QLatin1Char(' '), QStringLiteral("-h-"));
-  stamp.replace(QLatin1Char(':'), QLatin1Char('.'));
-  stamp.replace(QLatin1Char('\\'), QLatin1Char('-'));
-  stamp.replace(QLatin1Char('/'), QLatin1Char('-'));
-  return stamp;
+  // Fixed formats: the locale's long time would bring the time zone and, in some
+  // languages, AM/PM into file names, and a different name on every machine.
+  return moment.date().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("-h-") +
+         moment.time().toString(QStringLiteral("HH.mm.ss"));
 }
 
 bool TestClock::tick() {

@@ -76,8 +76,8 @@ QString archiveFileName(const QDateTime& moment);
 // Whether a file name has that form (digits where the moment goes).
 bool isArchiveFileName(const QString& name);
 
-// A time stamp for proposed file names: the local short date and long time, with
-// blanks made "-h-", colons dots and slashes dashes.
+// A time stamp for proposed file names, the same on every machine:
+// dd-MM-yyyy-h-HH.mm.ss.
 QString fileNameTimeStamp(const QDateTime& moment);
 
 // The test clock: 56:59 counting down one second a tick.

@@ -12,7 +12,9 @@
 namespace platform {
 
 struct IniFile::Data {
-  CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
+  // Every entry of a key is kept, so that the first one can win, as with the profile
+  // functions; a written key replaces them all.
+  CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/true, /*multiLine=*/false};
   mutable QString error;
 };
 
@@ -197,20 +199,38 @@ QString IniFile::errorString() const {
   return data_->error;
 }
 
+namespace {
+
+// The first entry of a key in the file, nullptr when there is none.
+const char* firstValue(const CSimpleIniA& ini, const QByteArray& section, const QByteArray& key) {
+  CSimpleIniA::TNamesDepend values;
+  if (!ini.GetAllValues(section.constData(), key.constData(), values) || values.empty())
+    return nullptr;
+  values.sort(CSimpleIniA::Entry::LoadOrder());
+  return values.front().pItem;
+}
+
+bool isQuoted(const QString& text) {
+  return text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"'));
+}
+
+}  // namespace
+
 QString IniFile::value(const QString& section, const QString& key,
                        const QString& defaultValue) const {
-  const QByteArray s = section.toUtf8();
-  const QByteArray k = key.toUtf8();
-  const char* found = data_->ini.GetValue(s.constData(), k.constData(), nullptr);
+  const char* found = firstValue(data_->ini, section.toUtf8(), key.toUtf8());
   if (!found)
     return defaultValue;
-  return fromStored(found).trimmed();
+  // One pair of surrounding quotes is not part of the value, as with the profile
+  // functions: lang = "pl" is pl.
+  const QString text = fromStored(found).trimmed();
+  return isQuoted(text) ? text.mid(1, text.size() - 2) : text;
 }
 
 bool IniFile::contains(const QString& section, const QString& key) const {
   const QByteArray s = section.toUtf8();
   const QByteArray k = key.toUtf8();
-  return data_->ini.GetValue(s.constData(), k.constData(), nullptr) != nullptr;
+  return firstValue(data_->ini, s, k) != nullptr;
 }
 
 bool IniFile::setValue(const QString& section, const QString& key, const QString& value) {
@@ -233,8 +253,13 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
   oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   const QByteArray s = trimmedName(section).toUtf8();
   const QByteArray k = trimmedKey.toUtf8();
-  const QByteArray v = oneLine.trimmed().toUtf8();
-  return data_->ini.SetValue(s.constData(), k.constData(), v.constData()) >= 0;
+  // A value in quotes of its own keeps them by one more pair, as reading takes one away.
+  QString stored = oneLine.trimmed();
+  if (isQuoted(stored))
+    stored = QLatin1Char('"') + stored + QLatin1Char('"');
+  const QByteArray v = stored.toUtf8();
+  return data_->ini.SetValue(s.constData(), k.constData(), v.constData(), nullptr,
+                             /*a_bForceReplace=*/true) >= 0;
 }
 
 QStringList IniFile::sections() const {
