@@ -45,7 +45,8 @@ struct StartedForm {
   std::function<void(reports::engine::Report&)> onPreview;
   int previews = 0;
 
-  explicit StartedForm(const QString& savedTestFile = QString(), bool versionCheck = false) {
+  explicit StartedForm(const QString& savedTestFile = QString(), bool versionCheck = false,
+                       bool installUserFolder = false) {
     shell::Services services;
     services.dialogs = &dialogs;
     services.clock = &clock;
@@ -53,6 +54,7 @@ struct StartedForm {
     services.savedTestFile = savedTestFile;
     services.splashMilliseconds = 0;
     services.versionCheck = versionCheck;
+    services.installUserFolder = installUserFolder;
     services.preview = [this](reports::engine::Report& report) {
       ++previews;
       if (onPreview)

@@ -36,6 +36,7 @@ bool prepareQuestionExport(Report& report) {
 // Answers the next message box once it is up, after noting how it shows its text.
 struct BoxWatcher {
   Qt::TextFormat format = Qt::AutoText;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
   bool seen = false;
   void arm() {
     QTimer::singleShot(0, [this] {
@@ -46,6 +47,7 @@ struct BoxWatcher {
       }
       seen = true;
       format = box->textFormat();
+      icon = box->icon();
       box->done(QMessageBox::Ok);
     });
   }
@@ -103,10 +105,13 @@ void TestReliabilityUi::exportOnFullDiskKeepsThePreviousExport() {
 
 void TestReliabilityUi::messageBoxesShowPlainText_data() {
   QTest::addColumn<QString>("kind");
-  QTest::newRow("error") << "error";
-  QTest::newRow("information") << "information";
-  QTest::newRow("question") << "question";
-  QTest::newRow("confirmation") << "confirmation";
+  QTest::addColumn<int>("icon");
+  // Boxes that only tell something carry the information icon, questions the question
+  // icon.
+  QTest::newRow("error") << "error" << int(QMessageBox::Information);
+  QTest::newRow("information") << "information" << int(QMessageBox::Information);
+  QTest::newRow("question") << "question" << int(QMessageBox::Question);
+  QTest::newRow("confirmation") << "confirmation" << int(QMessageBox::Information);
 }
 
 void TestReliabilityUi::messageBoxesShowPlainText() {
@@ -129,6 +134,8 @@ void TestReliabilityUi::messageBoxesShowPlainText() {
     dialogs.confirmOkCancel("Roadquiz 2015", text);
   QVERIFY(watcher.seen);
   QCOMPARE(watcher.format, Qt::PlainText);
+  QFETCH(int, icon);
+  QCOMPARE(int(watcher.icon), icon);
 }
 
 void TestReliabilityUi::previewErrorShowsPlainText() {

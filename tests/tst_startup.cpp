@@ -33,6 +33,7 @@ class TestStartup : public QObject {
   void storedLanguage_data();
   void storedLanguage();
   void missingUserFolderShowsMessageAndGoesOn();
+  void uncreatableUserFolderIsToldOnce();
   void argumentNamingNoFileIsIgnored();
   void resizeCentresThePanel();
   void languageButtonsSwitchAndMark();
@@ -122,6 +123,21 @@ void TestStartup::missingUserFolderShowsMessageAndGoesOn() {
            QStringLiteral("Please reinstall this software. Some files are missing"));
   QCOMPARE(started.form->PageControl1->currentWidget(), started.form->startPage);
   QCOMPARE(started.form->state().currentLanguage, QStringLiteral("en"));
+}
+
+void TestStartup::uncreatableUserFolderIsToldOnce() {
+  // A file where the folder should be: the installation step cannot make it, and every
+  // write of the start-up fails for the same reason. The user is told once.
+  testsupport::TempUserFolder user;
+  QFile blocker(user.appData() + "/Velmora");
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  Started started(QString(), false, /*installUserFolder=*/true);
+  QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Error), 1);
+  QVERIFY(started.dialogs.last().text.startsWith(
+      QStringLiteral("Please reinstall this software. Some files are missing")));
+  QVERIFY(started.dialogs.last().text.contains("Velmora"));
+  QCOMPARE(started.form->PageControl1->currentWidget(), started.form->startPage);
 }
 
 void TestStartup::argumentNamingNoFileIsIgnored() {

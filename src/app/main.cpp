@@ -73,14 +73,6 @@ int main(int argc, char* argv[]) {
 
   QApplication::setWindowIcon(programIcon(programFolder));
 
-  // Our installation step: the per-user folder with its archive folders and lists.
-  QStringList failures;
-  if (!platform::ensureUserFolder(&failures)) {
-    dialogs.error(QStringLiteral("Roadquiz 2015"),
-                  QStringLiteral("Please reinstall this software. Some files are missing\n\n%1")
-                      .arg(failures.join(QLatin1Char('\n'))));
-  }
-
   platform::SystemClock clock;
   platform::Random random;
   shell::Services services;
@@ -88,6 +80,7 @@ int main(int argc, char* argv[]) {
   services.clock = &clock;
   services.random = &random;
   services.savedTestFile = savedTestFile;
+  services.installUserFolder = true;
 
   TForm1 mainWindow(services);
   dialogs.setParent(&mainWindow);

@@ -22,9 +22,9 @@
 
 void TForm1::enterCategory(const QString& code) {
   shell::GlobalState& state = shell_->state();
-  storeRevisionList();           // 1
-  state.currentCategory = code;  // 2
-  state.learningPage = true;     // 3
+  storeRevisionList();               // 1
+  shell_->setCurrentCategory(code);  // 2
+  state.learningPage = true;         // 3
   leftpanel->setDockIndicator(app::LeftPanel::kDockLearning);
   leftpanel->showPanel();                                                // 4
   QCursor::setPos(mapToGlobal(mainpanel->pos() + QPoint(100, 105)));     // 5

@@ -170,6 +170,14 @@ void TForm1::buildMainWindow() {
 }
 
 void TForm1::connectPages() {
+  // The revision list always belongs to the current category.
+  connect(shell_, &shell::Shell::categoryChanged, this, [this](const QString& code) {
+    QString error;
+    if (!revisionList_->ensureLoadedFor(code, &error))
+      shell_->showError(error);
+  });
+  connect(revisionList_, &learning::RevisionList::storeFailed, shell_, &shell::Shell::showError);
+
   // The start page's buttons.
   connect(startPage, &app::StartPage::categoryChosen, this, &TForm1::enterCategory);
   connect(startPage, &app::StartPage::updateRequested, updatesPage,
@@ -275,6 +283,9 @@ void TForm1::FormCreate() {
   if (!savedTestFile.isEmpty() && QFileInfo(savedTestFile).isFile())  // 19
     openSavedTestAtStartup(savedTestFile);
   revisionList_->setCollecting(true);  // 20: the learning page starts on question 0
+  // Whichever way the user goes, the current category's list is there before anything
+  // is added to it.
+  revisionList_->ensureLoadedFor(state.currentCategory);
   testState_.running = false;
   leftpanel->AdvSmoothButton31->setColor(shell::kLightYellow);  // 21
   updatesPage->startVersionCheck();                             // 22
@@ -285,7 +296,7 @@ void TForm1::openSavedTestAtStartup(const QString& path) {
   mocktest::SavedTest saved;
   if (!testPage->checkSavedTest(path, &saved))
     return;
-  shell_->state().currentCategory = saved.category;
+  shell_->setCurrentCategory(saved.category);
   startPage->categoryButton(saved.category)->click();
   leftpanel->AdvSmoothButton31->click();
   leftpanel->AdvSmoothButton37->click();

@@ -296,10 +296,13 @@ void ArchivePage::AdvSmoothListBox1ItemDeleteClicked(int index) {
   if (selected < 0 || selected >= archiveNames_.size()) {
     shell_.ShowHintBar(shell_.s(138));
   } else {
-    const QString name = archiveNames_.at(selected);
-    if (QFile::remove(folder() + name)) {
-      shell_.ShowHintBar(shell_.s(136) + QLatin1Char(' ') + name);
+    // The entry names its own file: the list and the names go on matching each other
+    // until the deferred refresh, however many entries are deleted before it.
+    const QString path = AdvSmoothListBox1->item(selected).hint;
+    if (QFile::remove(path)) {
+      shell_.ShowHintBar(shell_.s(136) + QLatin1Char(' ') + QFileInfo(path).fileName());
       AdvSmoothListBox1->removeItem(selected);
+      archiveNames_.removeAt(selected);
       hideArchiveDetails();
     } else {
       shell_.ShowHintBar(shell_.s(137));

@@ -264,6 +264,8 @@ void LearningPage::showQuestion() {
     stats::StatisticsFile(shell_.userIni(), code).rememberQuestion(number);  // 4
   const QString programFolder = shell_.programFolder();
   if (number == 0 || !category) {  // 5
+    // Question 0 is no question: there is nothing to check.
+    noQuestionToCheck();
     ImageTest->show();
     shownPicturePath_ = bank::noQuestionPicturePath(programFolder);
     ImageTest->load(shownPicturePath_);
@@ -279,6 +281,8 @@ void LearningPage::showQuestion() {
   if (!bank::readQuestion(shell_.state().bankFile(code), number, &record, &error)) {
     Memo3->clear();
     casememonauka->clear();
+    // Nothing of the previous question may be checked against this one.
+    noQuestionToCheck();
     shell_.showError(error.message());
     return;
   }
@@ -386,6 +390,10 @@ void LearningPage::markAnswer(int index) {
 }
 
 void LearningPage::sprawdzbuttonClick() {
+  // Without a question on screen (question 0, a record that could not be read) there
+  // is nothing to check, and no empty answer is ever counted as right.
+  if (!sprawdzbutton->isEnabled() || correctLetters_.isEmpty())
+    return;
   const QString marked = markedLetters(answerMarks_);  // 1
   const CheckResult result = checkAnswer(marked, correctLetters_);
   if (result == CheckResult::WrongCount) {  // 2
@@ -421,6 +429,12 @@ void LearningPage::sprawdzbuttonClick() {
   }
   if (run && revisionList_.count() == 0)
     shell_.inform(shell_.s(155) + QLatin1Char('\r') + shell_.s(156));
+}
+
+void LearningPage::noQuestionToCheck() {
+  sprawdzbutton->setEnabled(false);
+  correctLetters_.clear();
+  mayAdd_ = false;
 }
 
 void LearningPage::revisionRunStarted() {

@@ -104,6 +104,7 @@ class LearningPage : public QWidget {
   void revisionRunStarted();
   void revisionRunEnded();
   void exportQuestion();
+  void noQuestionToCheck();
 
   shell::Shell& shell_;
   RevisionList& revisionList_;

@@ -71,6 +71,7 @@ void RevisionList::load(const QString& categoryCode) {
   category_ = categoryCode;
   readRevisionListFile(filePath(), questionCountOf(categoryCode), &entries_);
   loaded_ = true;
+  dirty_ = false;
   emit reset();
 }
 
@@ -91,11 +92,13 @@ QString RevisionList::filePath() const {
 }
 
 bool RevisionList::store(QString* error) {
-  if (!loaded_)
+  if (!loaded_ || !dirty_)
     return true;
   QString reason;
-  if (writeRevisionListFile(filePath(), entries_, &reason))
+  if (writeRevisionListFile(filePath(), entries_, &reason)) {
+    dirty_ = false;
     return true;
+  }
   if (error)
     *error = platform::UserIni::writeFailureMessage(filePath(), reason);
   return false;
@@ -105,9 +108,17 @@ int RevisionList::questionNumberAt(int index) const {
   return questionNumberOf(entries_.value(index), questionCountOf(category_));
 }
 
+void RevisionList::changed() {
+  dirty_ = true;
+  QString error;
+  if (!store(&error))
+    emit storeFailed(error);
+}
+
 void RevisionList::add(int number) {
   entries_.append(QString::number(number));
   emit entryAdded(count() - 1);
+  changed();
 }
 
 void RevisionList::removeAt(int index) {
@@ -115,6 +126,7 @@ void RevisionList::removeAt(int index) {
     return;
   entries_.removeAt(index);
   emit entryRemoved(index);
+  changed();
 }
 
 void RevisionList::clear() {
@@ -124,6 +136,7 @@ void RevisionList::clear() {
 void RevisionList::replace(const QStringList& entries) {
   entries_ = entries;
   emit reset();
+  changed();
 }
 
 bool RevisionList::collect(int number) {

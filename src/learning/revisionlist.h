@@ -27,8 +27,9 @@ bool writeRevisionListFile(const QString& path, const QStringList& entries,
 
 // The revision list of the current category: the question numbers answered wrongly,
 // in the order they were collected, duplicates allowed. The learning page shows it,
-// learning checks and finished tests feed it. It also holds whether wrong answers are
-// collected and whether a revision run works through the list.
+// learning checks and finished tests feed it. Every change is stored at once, so a
+// crash loses nothing. It also holds whether wrong answers are collected and whether a
+// revision run works through the list.
 class RevisionList : public QObject {
   Q_OBJECT
 
@@ -46,9 +47,10 @@ class RevisionList : public QObject {
   QString category() const { return category_; }
   // The file of the category the list was loaded for.
   QString filePath() const;
-  // Writes the list to its file, also when it became empty, so deleted entries do not
-  // come back; a list never loaded is never written over the stored one. False when
-  // the file cannot be written, with error telling the user which file and why.
+  // Writes the list to its file when it changed since it was last written (also when it
+  // became empty, so deleted entries do not come back); a list never loaded is never
+  // written over the stored one. False when the file cannot be written, with error
+  // telling the user which file and why.
   bool store(QString* error = nullptr);
 
   const QStringList& entries() const { return entries_; }
@@ -76,13 +78,19 @@ class RevisionList : public QObject {
   void reset();
   void entryAdded(int index);
   void entryRemoved(int index);
+  // A change could not be stored; the message names the file. The list keeps the change
+  // and tries again at the next one.
+  void storeFailed(const QString& message);
 
  private:
   QString category_;
   bool loaded_ = false;
+  bool dirty_ = false;  // changed since it was last written
   QStringList entries_;
   bool collecting_ = true;
   bool revisionRun_ = false;
+
+  void changed();
 };
 
 }  // namespace learning

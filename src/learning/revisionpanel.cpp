@@ -104,7 +104,7 @@ RevisionPanel::RevisionPanel(shell::Shell& shell, RevisionList& list, QWidget* p
       action("Importujlistnumerwpytapowtrkowych1", QStringLiteral("Import numbers to the list..."),
              &RevisionPanel::ImportujClick);
   connect(dopowtorkilistbox1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { PopupMenu1->popup(dopowtorkilistbox1->mapToGlobal(at)); });
+          &RevisionPanel::openContextMenu);
 
   // The list box shows the revision list.
   connect(&list_, &RevisionList::reset, this, &RevisionPanel::showList);
@@ -220,10 +220,24 @@ void RevisionPanel::endRevisionRun(bool listUsedUp) {
     shell_.ShowHintBar(shell_.s(157));
 }
 
+void RevisionPanel::openContextMenu(const QPoint& at) {
+  // The menu acts on the row it was opened on; opened from the keyboard or below the
+  // rows, on the selected one.
+  const int row = dopowtorkilistbox1->itemAt(at);
+  if (row >= 0)
+    dopowtorkilistbox1->setSelectedIndex(row);
+  menuRow_ = row >= 0 ? row : dopowtorkilistbox1->selectedIndex();
+  PopupMenu1->popup(dopowtorkilistbox1->mapToGlobal(at));
+}
+
 void RevisionPanel::usunClick() {
-  const int selected = dopowtorkilistbox1->selectedIndex();
-  if (selected >= 0)
-    list_.removeAt(selected);
+  const int row = menuRow_ >= 0 ? menuRow_ : dopowtorkilistbox1->selectedIndex();
+  menuRow_ = -1;
+  if (row < 0 || row >= list_.count()) {
+    shell_.ShowHintBar(tr("Select a number in the list first, then delete it."));
+    return;
+  }
+  list_.removeAt(row);
 }
 
 void RevisionPanel::N1Click() {

@@ -74,10 +74,12 @@ class RevisionPanel : public QGroupBox {
 
  private:
   void showList();
+  void openContextMenu(const QPoint& at);
   void storeList();
 
   shell::Shell& shell_;
   RevisionList& list_;
+  int menuRow_ = -1;  // the row the context menu was opened on
 };
 
 }  // namespace learning

@@ -225,15 +225,9 @@ void TestPage::clearTestAnswerButtons() {
 }
 
 void TestPage::nowytestClick() {
-  test_.drawn = true;  // 1
-  raportpanel->hide();
-  for (QLabel* label : {labelmin, dwukropeklabel, labelsec})
-    label->show();
-  for (controls::RoundButton* button : gridButtons)
-    button->setEnabled(true);
-  NextTestButton->setEnabled(true);
-  PrevTestButton->setEnabled(true);
   if (test_.running) {  // 2
+    // While a test runs, the grid, the clock and the step buttons are as step 1 leaves
+    // them, so asking first changes nothing on No.
     if (!shell_.ask(shell_.s(98)))
       return;
     koniecClick();
@@ -249,37 +243,49 @@ void TestPage::nowytestClick() {
     NextTestButton->setEnabled(true);
     view_->paintAnswers(shell::kSkyBlue);
     view_->hideAnswerBadges();
-    shell_.ShowHintBar(shell_.s(99) + QLatin1Char(' ') + shell_.state().currentCategory);
+    shell_.ShowHintBar(shell_.s(99) + QLatin1Char(' ') + test_.category);
     ImageTest2->load(bank::testRunningPicturePath(shell_.programFolder()));
     return;
   }
-  setUpTest();  // 3
-}
-
-void TestPage::setUpTest() {
   // The draw and the bank come first: a test whose questions cannot be read never
-  // starts, and nothing of the previous test is touched.
+  // starts, and nothing on the page or of the previous test is touched.
+  const QString category = shell_.state().currentCategory;
   TestSlots drawn{};
-  const QVector<int> numbers = drawQuestions(shell_.state().currentCategory, shell_.random());
-  for (int k = 0; k < kSlotCount && k < numbers.size(); ++k) {
+  const QVector<int> numbers = drawQuestions(category, shell_.random());
+  for (int k = 0; k < kSlotCount && k < numbers.size(); ++k)
     drawn[k].questionNumber = numbers.at(k);
-  }
   bank::BankError error;
-  if (!loadSlotRecords(shell_.state().bankFile(shell_.state().currentCategory),
-                       shell_.programFolder(), shell_.state().currentCategory, drawn, &error)) {
+  if (!loadSlotRecords(shell_.state().bankFile(category), shell_.programFolder(), category, drawn,
+                       &error)) {
     shell_.showError(error.message());
     return;
   }
+  test_.drawn = true;  // 1
+  raportpanel->hide();
+  for (QLabel* label : {labelmin, dwukropeklabel, labelsec})
+    label->show();
+  for (controls::RoundButton* button : gridButtons)
+    button->setEnabled(true);
+  NextTestButton->setEnabled(true);
+  PrevTestButton->setEnabled(true);
+  setUpTest(category, drawn);  // 3
+}
+
+void TestPage::setUpTest(const QString& category, const TestSlots& drawn) {
   koniec->setEnabled(true);  // 3.1
+  // Report and Save are for finished tests; Open stays.
+  AdvSmoothButton76->setEnabled(false);
+  AdvSmoothButton23->setEnabled(false);
   hideGridBadges();
   test_.storeOnFinish = true;
   nowytest->setStatusVisible(true);
   test_.running = true;  // 3.2
   test_.currentSlot = 0;
   test_.points = 0;
-  for (bool& flag : test_.selection)
-    flag = false;
-  shell_.ShowHintBar(shell_.s(99) + QLatin1Char(' ') + shell_.state().currentCategory);  // 3.3
+  test_.clearSelection();
+  test_.category = category;
+  test_.language.clear();
+  shell_.ShowHintBar(shell_.s(99) + QLatin1Char(' ') + category);  // 3.3
   ImageTest2->load(bank::testRunningPicturePath(shell_.programFolder()));
   for (controls::RoundButton* button : gridButtons)
     button->setColor(shell::kSkyBlue);  // 3.4
@@ -314,23 +320,24 @@ void TestPage::Timer9Timer() {
   const int number = numertest->value();
   if (number == 0)
     return;
-  const bank::CategoryInfo* category = bank::categoryInfo(shell_.state().currentCategory);
+  // The questions of the slots are those of the test's own category.
+  const bank::CategoryInfo* category = bank::categoryInfo(test_.category);
   if (!category)
     return;
   view_->clearAnswers();  // 1
   ImageTest2->show();
   bank::QuestionRecord record;  // 2
   bank::BankError error;
-  if (!bank::readQuestion(shell_.state().bankFile(shell_.state().currentCategory), number, &record,
-                          &error)) {
+  if (!bank::readQuestion(shell_.state().bankFile(test_.category), number, &record, &error)) {
     Timer9->stop();
     shell_.showError(error.message());
     return;
   }
   panelabctest->show();                                          // 3
   view_->showRecord(record, *category, shell_.programFolder());  // 3, 4, 5, 7
-  shell::showKnowledge(casememotest, record.note());             // 6
-  ImageTest2->load(                                              // 8
+  resultLineShown_ = false;
+  shell::showKnowledge(casememotest, record.note());  // 6
+  ImageTest2->load(                                   // 8
       bank::questionPicturePath(shell_.programFolder(), *category, record.pictureFile()));
   Timer9->stop();  // 9
 }
@@ -483,16 +490,15 @@ void TestPage::koniecClick() {
   markbuttontest->setText(QStringLiteral("roadquiz"));
   const int points = test_.points;  // 5
   const bool passed = isPassed(points);
-  memopytanieabctest->setPlainText(
-      i18n::testResultLine(shell_.s(100), shell_.s(102), shell_.s(189), points));
+  showResultLine();
   shell_.ShowHintBar(shell_.s(passed ? 103 : 101));
   const QString resultPicture = QDir(shell_.programFolder())
                                     .filePath(passed ? QStringLiteral("data/testkoniecok.jpg")
                                                      : QStringLiteral("data/testkonieczle.jpg"));
   if (QFileInfo(resultPicture).isFile())
     ImageTest2->load(resultPicture);
-  stats::StatisticsFile(shell_.userIni(), shell_.state().currentCategory).recordTestFinish(points);
-  Panel4->refreshStars(shell_.state().currentCategory);
+  stats::StatisticsFile(shell_.userIni(), test_.category).recordTestFinish(points);
+  Panel4->refreshStars(test_.category);
   test_.currentSlot = 0;  // 6
   for (QLabel* label : {labelsec, dwukropeklabel, labelmin})
     label->hide();
@@ -501,11 +507,12 @@ void TestPage::koniecClick() {
 }
 
 void TestPage::writeArchiveEntry() {
-  const QString path = platform::archiveFolder(shell_.state().currentCategory) +
-                       archiveFileName(shell_.clock().now());
+  const QString path =
+      platform::archiveFolder(test_.category) + archiveFileName(shell_.clock().now());
   QString error;
-  if (!writeSavedTest(path, shell_.state().currentCategory, test_.points,
-                      shell_.state().currentLanguage, test_.testSlots, &error)) {
+  if (!writeSavedTest(path, test_.category, test_.points,
+                      test_.fileLanguage(shell_.state().currentLanguage), test_.testSlots,
+                      &error)) {
     shell_.showError(QStringLiteral("The finished test could not be stored in the archive.") +
                      QLatin1Char('\n') + error);
   }
@@ -522,8 +529,9 @@ void TestPage::AdvSmoothButton23Click() {
   if (!path.endsWith(QLatin1String(".rqt"), Qt::CaseInsensitive))
     path += QStringLiteral(".rqt");
   QString error;
-  if (!writeSavedTest(path, shell_.state().currentCategory, test_.points,
-                      shell_.state().currentLanguage, test_.testSlots, &error)) {
+  if (!writeSavedTest(path, test_.category, test_.points,
+                      test_.fileLanguage(shell_.state().currentLanguage), test_.testSlots,
+                      &error)) {
     shell_.showError(
         QStringLiteral("The test could not be saved as %1.").arg(QDir::toNativeSeparators(path)) +
         QLatin1Char('\n') + error);
@@ -554,9 +562,12 @@ bool TestPage::readSavedTest(const QString& path) {
     return false;
   emit languageReapplyRequested();  // 1
   if (!test_.drawn)
-    nowytestClick();                                // 2
-  shell_.state().currentCategory = saved.category;  // 3
-  shell_.state().currentLanguage = saved.language;
+    nowytestClick();  // 2
+  // 3: the test's category becomes current, with its revision list; the file's language
+  // stays with the test and never changes the interface language.
+  shell_.setCurrentCategory(saved.category);
+  test_.category = saved.category;
+  test_.language = saved.language;
   test_.points = saved.points;
   test_.testSlots = saved.testSlots;  // 3, 5
   test_.storeOnFinish = false;        // 4
@@ -566,7 +577,7 @@ bool TestPage::readSavedTest(const QString& path) {
 void TestPage::AdvSmoothButton83Click() {
   const QString path = shell_.dialogs().openFileName(QStringLiteral("Open test file."), QString(),
                                                      QStringLiteral("Roadquiz files (*.rqt)"));
-  if (path.isEmpty())
+  if (path.isEmpty() || !mayOpen(path))
     return;
   if (!readSavedTest(path))
     return;
@@ -576,8 +587,20 @@ void TestPage::AdvSmoothButton83Click() {
   selectSlot(1);
 }
 
+bool TestPage::mayOpen(const QString& path) {
+  if (!test_.running)
+    return true;
+  // A file that cannot be opened costs the running test nothing: it is checked first.
+  SavedTest saved;
+  if (!checkSavedTest(path, &saved))
+    return false;
+  return finishIfConfirmed(
+      tr("A test is running. Finish it, count its result and open the "
+         "saved test instead?"));
+}
+
 void TestPage::openStoredTest(const QString& path) {
-  if (!readSavedTest(path))
+  if (!mayOpen(path) || !readSavedTest(path))
     return;  // the reader has told the user why
   koniecClick();
   hideGridBadges();
@@ -587,9 +610,13 @@ void TestPage::openStoredTest(const QString& path) {
 }
 
 bool TestPage::finishIfConfirmed(int questionSlot) {
+  return finishIfConfirmed(shell_.s(questionSlot));
+}
+
+bool TestPage::finishIfConfirmed(const QString& question) {
   if (!test_.running)
     return true;
-  if (!shell_.ask(shell_.s(questionSlot)))
+  if (!shell_.ask(question))
     return false;
   koniecClick();  // the button itself is disabled whenever no test runs
   nowytest->setStatusVisible(false);
@@ -600,18 +627,47 @@ void TestPage::categoryEntered(const QString& code) {
   resetTestGrid();
   Panel4->refreshStars(code);
   clearTestAnswerButtons();
+  if (!test_.running)
+    endReview();
+}
+
+void TestPage::endReview() {
+  // The finished test's review is over: no grid button, step or report can bring back
+  // its slots beside another category's questions.
+  for (controls::RoundButton* button : gridButtons)
+    button->setEnabled(false);
+  NextTestButton->setEnabled(false);
+  PrevTestButton->setEnabled(false);
+  AdvSmoothButton76->setEnabled(false);
+  AdvSmoothButton23->setEnabled(false);
+  Timer9->stop();
+  numertest->blockSignals(true);
+  numertest->setValue(0);
+  numertest->blockSignals(false);
+  test_.currentSlot = 0;
+  memopytanieabctest->clear();
+  casememotest->clear();
+  resultLineShown_ = false;
 }
 
 void TestPage::showFromDock() {
   memopytanieabctest->clear();
+  resultLineShown_ = false;
   raportpanel->show();
 }
 
-void TestPage::applyTexts() {
-  // The result line follows the language, with the score it has.
+void TestPage::showResultLine() {
   memopytanieabctest->clear();
   memopytanieabctest->appendPlainText(
       i18n::testResultLine(shell_.s(100), shell_.s(102), shell_.s(189), test_.points));
+  resultLineShown_ = true;
+}
+
+void TestPage::applyTexts() {
+  // The result line follows the language, with the score it has, but only where it is
+  // on screen: a question of a running test or of the review keeps its place.
+  if (resultLineShown_)
+    showResultLine();
 }
 
 void TestPage::Timer16Timer() {

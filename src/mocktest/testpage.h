@@ -4,6 +4,8 @@
 #include <array>
 #include <memory>
 
+#include "mocktest/testlogic.h"
+
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -78,6 +80,7 @@ class TestPage : public QWidget {
   // When a test runs, asks with the text slot given whether to finish it, and finishes
   // it on Yes. True when no test runs any more.
   bool finishIfConfirmed(int questionSlot);
+  bool finishIfConfirmed(const QString& question);
   // A stored test of the archive, opened for review.
   void openStoredTest(const QString& path);
   // Checks a saved test file and the bank records it needs; shows why it cannot be
@@ -121,17 +124,24 @@ class TestPage : public QWidget {
  private:
   controls::RoundButton* testAnswerButton(int index) const;
   void clearTestAnswerButtons();
-  void setUpTest();
+  void setUpTest(const QString& category, const TestSlots& drawn);
   void storeSelection();
   void showSlotQuestion(int slot);
   void restoreSelection(int slot);
   void showReviewMarks(int slot);
   void writeArchiveEntry();
+  // Opening a saved test while a test runs asks first; false leaves everything as it was.
+  bool mayOpen(const QString& path);
+  void endReview();
+  void showResultLine();
 
   shell::Shell& shell_;
   TestState& test_;
   learning::RevisionList& revisionList_;
   std::unique_ptr<shell::QuestionView> view_;
+  // The question memo shows the result line (also the empty result before any test),
+  // not a question.
+  bool resultLineShown_ = true;
 };
 
 }  // namespace mocktest

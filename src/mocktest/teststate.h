@@ -17,10 +17,17 @@ struct TestState {
   int points = 0;              // the score of the test last finished
   bool selection[6] = {false, false, false, false, false, false};  // letters A..F selected
   TestClock clock;
+  QString category;  // of the slots' questions
+  QString language;  // of the file the test was opened from; empty for a drawn test
 
   void clearSelection() {
     for (bool& flag : selection)
       flag = false;
+  }
+  // The language a file of the test is written in: that of the file it came from, or
+  // the interface language for a drawn test.
+  QString fileLanguage(const QString& interfaceLanguage) const {
+    return language.isEmpty() ? interfaceLanguage : language;
   }
   // The selected letters, always in the order A to F.
   QString selectedLetters() const {

@@ -31,7 +31,8 @@ void QtDialogs::information(const QString& caption, const QString& text) {
 }
 
 void QtDialogs::error(const QString& caption, const QString& text) {
-  ask(parent_, QMessageBox::Warning, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+  // A plain message box: the information icon, as every box that only tells something.
+  ask(parent_, QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtDialogs::confirmOkCancel(const QString& caption, const QString& text) {

@@ -33,7 +33,13 @@ bool UserIni::WriteUserIni(const QString& fileName, const QString& section, cons
   QString reason;
   if (IniFile::write(path, section, key, value, &reason))
     return true;
-  dialogs_.error(QStringLiteral("Roadquiz 2015"), writeFailureMessage(path, reason));
+  const QString message = writeFailureMessage(path, reason);
+  if (message == missingFilesMessage()) {
+    if (missingFolderReported_)
+      return false;
+    missingFolderReported_ = true;
+  }
+  dialogs_.error(QStringLiteral("Roadquiz 2015"), message);
   return false;
 }
 

@@ -21,12 +21,17 @@ class UserIni {
   bool WriteUserIni(const QString& fileName, const QString& section, const QString& key,
                     const QString& value);
 
+  // The missing per-user folder is told once a run: every later write would fail for
+  // the same reason, and the user can do nothing about it before the next start.
+  void setMissingFolderReported() { missingFolderReported_ = true; }
+
   static const QString& missingFilesMessage();
   // What the user is told when writing path failed for reason (from IniFile).
   static QString writeFailureMessage(const QString& path, const QString& reason);
 
  private:
   Dialogs& dialogs_;
+  bool missingFolderReported_ = false;
 };
 
 }  // namespace platform

@@ -24,6 +24,9 @@ struct Services {
   // The version check at the end of start-up; tests that do not need it leave the
   // web views unstarted.
   bool versionCheck = true;
+  // Our installation step: the per-user folder with its archive folders and lists is
+  // made where it is missing. Tests that prepare the folder themselves leave it off.
+  bool installUserFolder = false;
   // Shows a prepared report; empty means the modal preview window. Tests look at the
   // report instead of waiting on a window.
   std::function<void(reports::engine::Report&)> preview;

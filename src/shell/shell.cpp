@@ -3,12 +3,32 @@
 #include <QDir>
 #include <QStackedWidget>
 
+#include "platform/userfolder.h"
 #include "shell/hintbar.h"
 
 namespace shell {
 
 Shell::Shell(const Services& services, QObject* parent)
-    : QObject(parent), services_(services), userIni_(*services.dialogs) {}
+    : QObject(parent), services_(services), userIni_(*services.dialogs) {
+  if (services_.installUserFolder)
+    installUserFolder();
+}
+
+void Shell::installUserFolder() {
+  QStringList failures;
+  if (platform::ensureUserFolder(&failures))
+    return;
+  // One message: the writes that follow would only say the same again.
+  dialogs().error(QStringLiteral("Roadquiz 2015"), platform::UserIni::missingFilesMessage() +
+                                                       QStringLiteral("\n\n") +
+                                                       failures.join(QLatin1Char('\n')));
+  userIni_.setMissingFolderReported();
+}
+
+void Shell::setCurrentCategory(const QString& code) {
+  state_.currentCategory = code;
+  emit categoryChanged(code);
+}
 
 QString Shell::ReadUserIni(const QString& fileName, const QString& section, const QString& key,
                            const QString& defaultValue) const {

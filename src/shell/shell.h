@@ -25,6 +25,9 @@ class Shell : public QObject {
  public:
   explicit Shell(const Services& services, QObject* parent = nullptr);
 
+  // Makes the per-user folder where it is missing; tells the user once when it cannot.
+  void installUserFolder();
+
   const Services& services() const { return services_; }
   platform::Dialogs& dialogs() const { return *services_.dialogs; }
   platform::Clock& clock() const { return *services_.clock; }
@@ -32,6 +35,8 @@ class Shell : public QObject {
 
   GlobalState& state() { return state_; }
   const GlobalState& state() const { return state_; }
+  // Makes a category current; what belongs to the category (its revision list) follows.
+  void setCurrentCategory(const QString& code);
 
   i18n::TextCatalogue& texts() { return texts_; }
   const i18n::TextCatalogue& texts() const { return texts_; }
@@ -73,6 +78,7 @@ class Shell : public QObject {
 
  signals:
   void pageShown(QWidget* page);
+  void categoryChanged(const QString& code);
 
  private:
   Services services_;
