@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "controls/rotarymenu.h"
@@ -86,6 +87,8 @@ class TestIntegrity : public QObject {
   // The learning page.
   void nothingToCheckAfterABankError();
   void questionZeroOffersNoCheck();
+
+  void dialogsStartInDocumentsThenTheLastFolder();
 
   void aLearnersDay();
 
@@ -358,6 +361,37 @@ void TestIntegrity::questionZeroOffersNoCheck() {
   form.learningPage->sprawdzbuttonClick();
   QCOMPARE(statValue("B", "nauka", "poprawne"), QStringLiteral("<none>"));
   QCOMPARE(listEntries(form), QStringList{});
+}
+
+void TestIntegrity::dialogsStartInDocumentsThenTheLastFolder() {
+  // Never the program folder, which is read-only once installed.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  StartedForm started;
+  TForm1& form = *started.form;
+  form.startPage->AdvSmoothButton25->click();
+  form.testPage->nowytestClick();
+  form.testPage->koniecClick();
+  const auto startFolder = [&] {
+    const QString shown = started.dialogs.last().text;
+    return QFileInfo(shown).isDir() || shown == documents ? shown : QFileInfo(shown).path();
+  };
+  form.testPage->AdvSmoothButton23->click();  // cancelled
+  QCOMPARE(startFolder(), documents);
+  form.testPage->AdvSmoothButton83->click();
+  QCOMPARE(startFolder(), documents);
+  started.dialogs.queueAnswer(true);
+  form.learningPage->revisionPanel->Importujlistnumerwpytapowtrkowych1->trigger();
+  QCOMPARE(startFolder(), documents);
+  // A folder the user chose is where that kind of file is looked for next time.
+  testsupport::TempFolder chosen;
+  started.dialogs.queueFileName(chosen.filePath("mine.rqt"));
+  form.testPage->AdvSmoothButton23->click();
+  form.testPage->AdvSmoothButton83->click();
+  QCOMPARE(startFolder(), QFileInfo(chosen.path()).absoluteFilePath());
+  QVERIFY(!startFolder().startsWith(QDir::currentPath()));
+  started.dialogs.queueAnswer(true);
+  form.learningPage->revisionPanel->Eksportujlistnumerwpytapowtrkowych1->trigger();
+  QCOMPARE(startFolder(), documents);
 }
 
 void TestIntegrity::aLearnersDay() {

@@ -597,7 +597,8 @@ void TestMockTest::saveAppendsExtension() {
   started.dialogs.queueFileName(folder.filePath("Test-27.01.2015-h-14.05.09"));
   form.testPage->AdvSmoothButton23->click();
   QVERIFY(QFile::exists(folder.filePath("Test-27.01.2015-h-14.05.09.rqt")));
-  QVERIFY(started.dialogs.shown().last().text.startsWith("Test-"));
+  // The proposed name, in the documents folder the dialog starts in.
+  QVERIFY(QFileInfo(started.dialogs.shown().last().text).fileName().startsWith("Test-"));
   QCOMPARE(form.state().lastMessage,
            slot(135) + " " + folder.filePath("Test-27.01.2015-h-14.05.09.rqt"));
 }

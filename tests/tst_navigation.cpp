@@ -43,6 +43,8 @@ class TestNavigation : public QObject {
   void missingLangIniKeepsFormCaptions();
   void hintBarTwoMessages();
   void lastMessageShownAgain();
+  void secondMessageWaitsForTheFirstToLeave();
+  void testRulesBesideTheTestFollowTheLanguage();
   void dockItems_data();
   void dockItems();
   void learningItemTwice();
@@ -145,6 +147,40 @@ void TestNavigation::hintBarTwoMessages() {
   form.hintBar->Timer15Timer();
   QTRY_VERIFY(form.hintBar->hintbutton->isHidden());
   QVERIFY(form.hintBar->Timer15->isActive());
+}
+
+void TestNavigation::secondMessageWaitsForTheFirstToLeave() {
+  StartedForm started;
+  TForm1& form = *started.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const QRect home(form.mainpanel->pos() + QPoint(0, -25), QSize(930, 27));
+  form.shell().ShowHintBar("first");
+  QTRY_COMPARE(form.hintBar->hintbutton->geometry(), home);
+  form.shell().ShowHintBar("second");
+  // The first slides out whole; the second comes in only after it.
+  QVERIFY(form.hintBar->hintbutton->isHidden());
+  QVERIFY(form.hintBar->hintghost->isVisible());
+  QTest::qWait(100);
+  QVERIFY(form.hintBar->hintbutton->isHidden());
+  QTRY_VERIFY(form.hintBar->hintbutton->isVisible());
+  QVERIFY(form.hintBar->hintghost->isHidden());
+  QTRY_COMPARE(form.hintBar->hintbutton->geometry(), home);
+  QCOMPARE(form.hintBar->hintbutton->text(), QStringLiteral("second"));
+}
+
+void TestNavigation::testRulesBesideTheTestFollowTheLanguage() {
+  StartedForm started;
+  TForm1& form = *started.form;
+  form.show();
+  form.testPage->AdvSmoothButton80->click();  // beside the test, not modal
+  QCOMPARE(form.helpform->windowTitle(), QStringLiteral("Theory test rules."));
+  form.deutschbtnClick();
+  // The learner comes back to the open window.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(form.helpform, &activate);
+  QCOMPARE(form.helpform->windowTitle(), QStringLiteral("Die Regeln für die Prüfung"));
+  form.helpform->close();
 }
 
 void TestNavigation::lastMessageShownAgain() {

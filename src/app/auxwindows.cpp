@@ -154,6 +154,14 @@ void Thelpform::showEvent(QShowEvent* event) {
   AdvSmoothButton1->setFocus();
 }
 
+bool Thelpform::event(QEvent* event) {
+  // Beside the test the window stays open: every time it is activated again it shows
+  // the language current by then.
+  if (event->type() == QEvent::WindowActivate)
+    FormActivate();
+  return QDialog::event(event);
+}
+
 void Thelpform::FormActivate() {
   app::RulesTexts texts;
   if (!app::rulesTexts(currentLanguage_(), &texts))

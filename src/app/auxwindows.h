@@ -64,6 +64,7 @@ class Thelpform : public QDialog {
   void FormActivate();
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private slots:

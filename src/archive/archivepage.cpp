@@ -274,9 +274,11 @@ void ArchivePage::AdvSmoothButton94Click() {
   if (index < 0 || index >= archiveNames_.size())
     return;
   const QString source = folder() + archiveNames_.at(index);
-  QString target =
-      shell_.dialogs().saveFileName(QStringLiteral("Save Test File."), archiveNames_.at(index),
-                                    QStringLiteral("Roadquiz file (*.rqt)"));
+  QString target = shell_.dialogs().saveFileName(
+      QStringLiteral("Save Test File."),
+      shell_.dialogPath(shell::Shell::FileKind::ArchiveCopy, archiveNames_.at(index)),
+      QStringLiteral("Roadquiz file (*.rqt)"));
+  shell_.rememberDialogFolder(shell::Shell::FileKind::ArchiveCopy, target);
   if (target.isEmpty() || !QFileInfo(source).isFile())
     return;
   if (!target.endsWith(QLatin1String(".rqt"), Qt::CaseInsensitive))

@@ -255,10 +255,13 @@ void RevisionPanel::Informacjaooknie1Click() {
 void RevisionPanel::EksportujClick() {
   if (!shell_.ask(shell_.s(141)))
     return;
-  QString path = shell_.dialogs().saveFileName(QStringLiteral("Export numbers"), QString(),
+  using Kind = shell::Shell::FileKind;
+  QString path = shell_.dialogs().saveFileName(QStringLiteral("Export numbers"),
+                                               shell_.dialogPath(Kind::RevisionNumbers),
                                                QStringLiteral("Repeat numbers (*.pwt)"));
   if (path.isEmpty())
     return;
+  shell_.rememberDialogFolder(Kind::RevisionNumbers, path);
   if (QFileInfo(path).suffix().isEmpty())
     path += QStringLiteral(".pwt");
   QString error;
@@ -269,11 +272,14 @@ void RevisionPanel::EksportujClick() {
 void RevisionPanel::ImportujClick() {
   if (!shell_.ask(shell_.s(148)))
     return;
-  const QString path = shell_.dialogs().openFileName(QStringLiteral("Import numbers..."),
-                                                     QStringLiteral("repeat.pwt"),
-                                                     QStringLiteral("Repeat numbers (*.pwt)"));
+  using Kind = shell::Shell::FileKind;
+  const QString path = shell_.dialogs().openFileName(
+      QStringLiteral("Import numbers..."),
+      shell_.dialogPath(Kind::RevisionNumbers, QStringLiteral("repeat.pwt")),
+      QStringLiteral("Repeat numbers (*.pwt)"));
   if (path.isEmpty())
     return;
+  shell_.rememberDialogFolder(Kind::RevisionNumbers, path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     shell_.showError(cannotReadMessage(shell_.state().currentLanguage, path));

@@ -519,12 +519,15 @@ void TestPage::writeArchiveEntry() {
 }
 
 void TestPage::AdvSmoothButton23Click() {
+  using Kind = shell::Shell::FileKind;
   QString path = shell_.dialogs().saveFileName(
       QStringLiteral("Save test file."),
-      QStringLiteral("Test-") + fileNameTimeStamp(shell_.clock().now()),
+      shell_.dialogPath(Kind::SavedTest,
+                        QStringLiteral("Test-") + fileNameTimeStamp(shell_.clock().now())),
       QStringLiteral("Roadquiz file (*.rqt)"));
   if (path.isEmpty())
     return;
+  shell_.rememberDialogFolder(Kind::SavedTest, path);
   // The proposed name holds dots from the time, so only a real .rqt counts as one.
   if (!path.endsWith(QLatin1String(".rqt"), Qt::CaseInsensitive))
     path += QStringLiteral(".rqt");
@@ -575,8 +578,10 @@ bool TestPage::readSavedTest(const QString& path) {
 }
 
 void TestPage::AdvSmoothButton83Click() {
-  const QString path = shell_.dialogs().openFileName(QStringLiteral("Open test file."), QString(),
-                                                     QStringLiteral("Roadquiz files (*.rqt)"));
+  const QString path = shell_.dialogs().openFileName(
+      QStringLiteral("Open test file."), shell_.dialogPath(shell::Shell::FileKind::SavedTest),
+      QStringLiteral("Roadquiz files (*.rqt)"));
+  shell_.rememberDialogFolder(shell::Shell::FileKind::SavedTest, path);
   if (path.isEmpty() || !mayOpen(path))
     return;
   if (!readSavedTest(path))

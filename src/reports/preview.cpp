@@ -1,5 +1,7 @@
 #include "reports/preview.h"
 
+#include <QFileInfo>
+
 #include "reports/engine/previewdialog.h"
 #include "reports/engine/report.h"
 #include "shell/shell.h"
@@ -15,7 +17,11 @@ void runPreview(shell::Shell& shell, engine::Report& report, QWidget* parent) {
   engine::PreviewDialog::Callbacks callbacks;
   callbacks.saveFileName = [&shell](QWidget*, const QString& title, const QString& proposed,
                                     const QString& filter) {
-    return shell.dialogs().saveFileName(title, proposed, filter);
+    using Kind = shell::Shell::FileKind;
+    const QString chosen = shell.dialogs().saveFileName(
+        title, shell.dialogPath(Kind::ReportExport, QFileInfo(proposed).fileName()), filter);
+    shell.rememberDialogFolder(Kind::ReportExport, chosen);
+    return chosen;
   };
   callbacks.showError = [&shell](QWidget*, const QString& title, const QString& text) {
     shell.dialogs().error(title, text);

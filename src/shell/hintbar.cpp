@@ -1,5 +1,6 @@
 #include "shell/hintbar.h"
 
+#include <QLabel>
 #include <QPropertyAnimation>
 #include <QTimer>
 
@@ -40,6 +41,19 @@ HintBar::HintBar(QWidget* window) : QObject(window) {
       hintbutton->hide();
   });
 
+  hintghost = new QLabel(window);
+  hintghost->setObjectName(QStringLiteral("hintghost"));
+  hintghost->setAttribute(Qt::WA_TransparentForMouseEvents);
+  hintghost->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  hintghost->hide();
+  ghostAnimation_ = new QPropertyAnimation(hintghost, "geometry", this);
+  ghostAnimation_->setDuration(kSlideMilliseconds);
+  connect(ghostAnimation_, &QPropertyAnimation::finished, this, [this] {
+    // The previous message is out: now the new one comes in.
+    hintghost->hide();
+    slide(true);
+  });
+
   // The timer runs from the start and is never stopped for good: every tick hides the
   // bar, and a new message starts the five seconds again.
   Timer15 = namedTimer(this, "Timer15", kShowMilliseconds, /*repeating=*/true);
@@ -59,8 +73,12 @@ void HintBar::placeAbove(int panelLeft, int panelTop) {
   hintbutton->setGeometry(panelLeft, homeTop_, hintbutton->width(), kBarHeight);
 }
 
+QRect HintBar::home() const {
+  return QRect(hintbutton->pos().x(), homeTop_, hintbutton->width(), kBarHeight);
+}
+
 void HintBar::slide(bool in) {
-  const QRect home(hintbutton->pos().x(), homeTop_, hintbutton->width(), kBarHeight);
+  const QRect home = this->home();
   const QRect collapsed(home.x(), home.bottom() + 1, home.width(), 0);
   animation_->stop();
   if (in) {
@@ -79,13 +97,27 @@ void HintBar::slide(bool in) {
 }
 
 void HintBar::ShowHintBar(const QString& text) {
-  if (Timer15->isActive()) {
-    Timer15->stop();
-    slide(false);
+  Timer15->stop();
+  const bool messageOnScreen = !hintbutton->isHidden() && hintbutton->height() > 0;
+  const bool waiting = ghostAnimation_->state() == QAbstractAnimation::Running;
+  if (messageOnScreen && !waiting) {
+    // The message on screen slides out whole before the new one slides in: a picture of
+    // it takes its place, and the bar waits behind it with the new text.
+    animation_->stop();
+    const QRect from = hintbutton->geometry();
+    hintghost->setPixmap(hintbutton->grab());
+    hintghost->setGeometry(from);
+    hintghost->show();
+    hintghost->raise();
+    hintbutton->hide();
+    ghostAnimation_->setStartValue(from);
+    ghostAnimation_->setEndValue(QRect(from.x(), from.y() + from.height(), from.width(), 0));
+    ghostAnimation_->start();
   }
   hintbutton->setText(text);
   hintbutton->setAccessibleName(text);
-  slide(true);
+  if (!messageOnScreen && !waiting)
+    slide(true);
   Timer15->start();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QLabel;
 class QPropertyAnimation;
 class QTimer;
 class QWidget;
@@ -23,6 +24,8 @@ class HintBar : public QObject {
   explicit HintBar(QWidget* window);
 
   controls::RoundButton* hintbutton = nullptr;
+  // The previous message on its way out while a new one waits to slide in.
+  QLabel* hintghost = nullptr;
   QTimer* Timer15 = nullptr;  // hides the bar five seconds after a message
 
   void ShowHintBar(const QString& text);
@@ -37,8 +40,10 @@ class HintBar : public QObject {
 
  private:
   void slide(bool in);
+  QRect home() const;
 
   QPropertyAnimation* animation_ = nullptr;
+  QPropertyAnimation* ghostAnimation_ = nullptr;
   int homeTop_ = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "shell/shell.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStackedWidget>
+#include <QStandardPaths>
 
 #include "platform/userfolder.h"
 #include "shell/hintbar.h"
@@ -28,6 +30,20 @@ void Shell::installUserFolder() {
 void Shell::setCurrentCategory(const QString& code) {
   state_.currentCategory = code;
   emit categoryChanged(code);
+}
+
+QString Shell::dialogPath(FileKind kind, const QString& fileName) const {
+  QString folder = dialogFolders_.value(static_cast<int>(kind));
+  if (folder.isEmpty())
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty())
+    folder = QDir::homePath();
+  return fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
+}
+
+void Shell::rememberDialogFolder(FileKind kind, const QString& chosenPath) {
+  if (!chosenPath.isEmpty())
+    dialogFolders_.insert(static_cast<int>(kind), QFileInfo(chosenPath).absolutePath());
 }
 
 QString Shell::ReadUserIni(const QString& fileName, const QString& section, const QString& key,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -71,6 +72,14 @@ class Shell : public QObject {
   void slideHintBarOut();
   void slideHintBarLeft();
 
+  // Where an open or save dialog starts: the folder last used for that kind of file,
+  // else the user's documents folder, never the read-only program folder.
+  enum class FileKind { SavedTest, RevisionNumbers, ReportExport, ArchiveCopy };
+  QString dialogPath(FileKind kind, const QString& fileName = QString()) const;
+  // Remembers the folder of a file the user chose; an empty path (cancelled) changes
+  // nothing.
+  void rememberDialogFolder(FileKind kind, const QString& chosenPath);
+
   // Switching pages: the page control of the main window, when there is one.
   void setPageControl(QStackedWidget* pages) { pages_ = pages; }
   void showPage(QWidget* page);
@@ -87,6 +96,7 @@ class Shell : public QObject {
   platform::UserIni userIni_;
   HintBar* hintBar_ = nullptr;
   QStackedWidget* pages_ = nullptr;
+  QHash<int, QString> dialogFolders_;
 };
 
 }  // namespace shell

@@ -208,7 +208,7 @@ void PreviewDialog::showError(const QString& text) {
     callbacks_.showError(this, windowTitle(), text);
   } else {
     // Plain text: the message names files, and a name is never markup.
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
   }
