@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "app/leftpanel.h"
+#include "app/startpage.h"
 #include "app/tform1.h"
 #include "archive/archivepage.h"
 #include "controls/roundbutton.h"
@@ -81,7 +82,6 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
       {"AdvSmoothButton26", Property::Badge, category + QStringLiteral(" C")},
       {"AdvSmoothButton27", Property::Badge, category + QStringLiteral(" D")},
       {"updatebutton", Property::Badge, t.s(15)},
-      {"updatebutton", Property::Caption, state.updatesAvailable ? t.s(195) : t.s(16)},
       {"troublesbtn", Property::Badge, t.s(17)},
       {"AdvSmoothButton85", Property::Badge, t.s(18)},
       {"highwaysignsbtn", Property::Badge, t.s(8)},
@@ -147,6 +147,7 @@ void TForm1::ApplyLanguageTexts(const QString& code) {
 
   // What each page sets itself: controls with several captions, lists rebuilt.
   leftpanel->applyTexts();
+  startPage->applyTexts();
   learningPage->applyTexts();
   statsPage->applyTexts();
 

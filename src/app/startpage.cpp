@@ -2,6 +2,7 @@
 // pages, updates, help, about and the test rules.
 #include "app/startpage.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -190,9 +191,25 @@ void StartPage::Label8Click() {
 }
 
 void StartPage::showUpdatesAvailable() {
-  updatebutton->setText(shell_.s(195));
+  applyTexts();
+}
+
+void StartPage::applyTexts() {
+  // What the version check found, and only that: a check that could not be made is not
+  // "no updates".
+  const shell::GlobalState& state = shell_.state();
+  if (state.updatesAvailable) {
+    updatebutton->setText(shell_.s(195));
+  } else if (state.updateCheckFailed) {
+    updatebutton->setText(tr("Update check failed"));
+  } else {
+    updatebutton->setText(shell_.s(16));
+  }
+  const QColor darkRed(128, 0, 0);
+  updatebutton->setCaptionColor(state.updatesAvailable ? darkRed : QColor());
   QPalette palette = updatebutton->palette();
-  palette.setColor(QPalette::ButtonText, QColor(128, 0, 0));
+  palette.setColor(QPalette::ButtonText,
+                   state.updatesAvailable ? darkRed : QApplication::palette().buttonText().color());
   updatebutton->setPalette(palette);
 }
 

@@ -42,6 +42,9 @@ class StartPage : public QWidget {
   controls::RoundButton* categoryButton(const QString& code) const;
   // The update button's caption once the version check found updates.
   void showUpdatesAvailable();
+  // The update button's caption in the current language, after what the version check
+  // found.
+  void applyTexts();
 
  signals:
   void categoryChosen(const QString& code);

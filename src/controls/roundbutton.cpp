@@ -130,6 +130,11 @@ QSize RoundButton::minimumSizeHint() const {
   return {16, 16};
 }
 
+void RoundButton::setCaptionColor(const QColor& color) {
+  captionColor_ = color;
+  update();
+}
+
 void RoundButton::setCaptionAlignment(Qt::Alignment alignment) {
   if (captionAlignment_ == alignment)
     return;
@@ -216,7 +221,8 @@ void RoundButton::paintEvent(QPaintEvent*) {
   }
 
   painter.setFont(font());
-  painter.setPen(enabled ? textColorOn(base) : QColor(0x7c, 0x80, 0x86));
+  const QColor textColour = captionColor_.isValid() ? captionColor_ : textColorOn(base);
+  painter.setPen(enabled ? textColour : QColor(0x7c, 0x80, 0x86));
 
   if (picture_.isNull() || (caption.isEmpty() && pictureLayout_ != PictureLayout::Only)) {
     if (picture_.isNull()) {

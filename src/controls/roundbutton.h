@@ -38,6 +38,11 @@ class RoundButton : public QAbstractButton {
   Qt::Alignment captionAlignment() const { return captionAlignment_; }
   void setCaptionAlignment(Qt::Alignment alignment);
 
+  // The caption's colour; when none is set, black or white, whichever reads better on
+  // the button.
+  QColor captionColor() const { return captionColor_; }
+  void setCaptionColor(const QColor& color);
+
   void setHint(const QString& hint) { setToolTip(hint); }
   QString hint() const { return toolTip(); }
 
@@ -61,6 +66,7 @@ class RoundButton : public QAbstractButton {
   bool statusVisible_ = false;
   bool hovered_ = false;
   Qt::Alignment captionAlignment_ = Qt::AlignCenter;
+  QColor captionColor_;
 };
 
 }  // namespace controls

@@ -19,6 +19,7 @@ struct GlobalState {
   bool learningPage = false;  // arrow keys step questions only then
   bool updateListOpened = false;
   bool updatesAvailable = false;
+  bool updateCheckFailed = false;  // the update service could not be reached
   QString reportName;
 
   // The question count of a category code, 0 for an unknown code.

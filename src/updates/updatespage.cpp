@@ -110,8 +110,13 @@ void UpdatesPage::startVersionCheck() {
     QNetworkReply* reply = network()->get(QNetworkRequest(versionCheckUrl()));
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
       reply->deleteLater();
-      WebBrowser4DocumentComplete(
-          reply->error() == QNetworkReply::NoError ? pageTitle(reply->readAll()) : QString());
+      if (reply->error() != QNetworkReply::NoError) {
+        // Unreached is not the same as "no updates": the start page says so.
+        shell_.state().updateCheckFailed = true;
+        emit updatesFound();
+        return;
+      }
+      WebBrowser4DocumentComplete(pageTitle(reply->readAll()));
     });
   });
 }
@@ -151,7 +156,10 @@ void UpdatesPage::requestUpdateList() {
 void UpdatesPage::updatebuttonClick() {
   shell_.state().updateListOpened = true;
   if (!shell_.state().updatesAvailable) {
-    shell_.ShowHintBar(shell_.s(16));
+    shell_.ShowHintBar(shell_.state().updateCheckFailed
+                           ? tr("The update service could not be reached. Check the internet "
+                                "connection and try again later.")
+                           : shell_.s(16));
     return;
   }
   buildModuleStrings();
@@ -182,13 +190,15 @@ void UpdatesPage::listAnswered(const QString& title) {
     pobierzbtn->show();
   }
   if (answer == ListAnswer::Refused) {
-    shell_.inform(shell_.s(146));
-    // Asked again a few times; a service that keeps refusing is reported as a failure.
+    // Asked again a few times; a service that keeps refusing is reported as a failure,
+    // without the promise of another request.
     if (listRetries_ >= kMaxListRetries) {
+      shell_.inform(tr("The update service refused the request again. Please try again later."));
       Label16->setText(shell_.s(145));
       collapseUpdateList(true);
       return;
     }
+    shell_.inform(shell_.s(146));
     ++listRetries_;
     requestUpdateList();
   }
