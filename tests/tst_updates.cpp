@@ -57,6 +57,7 @@ class TestUpdates : public QObject {
   void versionCheck();
   void listResult_data();
   void listResult();
+  void unreachableServiceIsNotNoUpdates();
   void updateButtonWithoutUpdatesThenLanguage();
   void roadSignBackGoesToTheMenu();
   void highwayCodeBack();
@@ -161,11 +162,33 @@ void TestUpdates::versionCheck() {
     QCOMPARE(form.startPage->updatebutton->text(), slot(195));
     QCOMPARE(form.startPage->updatebutton->palette().color(QPalette::ButtonText),
              QColor(128, 0, 0));
+    // The colour the button paints its caption in, not only a palette role.
+    QCOMPARE(form.startPage->updatebutton->captionColor(), QColor(128, 0, 0));
   } else {
     QTest::qWait(1500);
     QVERIFY(!form.state().updatesAvailable);
     QCOMPARE(form.startPage->updatebutton->text(), slot(16));
+    QVERIFY(!form.startPage->updatebutton->captionColor().isValid());
   }
+}
+
+void TestUpdates::unreachableServiceIsNotNoUpdates() {
+  // Nothing listens on the discard port: the check cannot be made.
+  qputenv("ROADQUIZ_UPDATE_SERVICE", "http://127.0.0.1:9");
+  StartedForm started(QString(), /*versionCheck=*/true);
+  TForm1& form = *started.form;
+  form.show();
+  QTRY_VERIFY_WITH_TIMEOUT(form.state().updateCheckFailed, 30000);
+  QVERIFY(!form.state().updatesAvailable);
+  const QString caption = form.startPage->updatebutton->text();
+  QVERIFY2(caption != slot(16) && !caption.isEmpty(), qPrintable(caption));
+  form.startPage->updatebutton->click();
+  QVERIFY2(form.state().lastMessage != slot(16), qPrintable(form.state().lastMessage));
+  QVERIFY(!form.state().lastMessage.isEmpty());
+  // Still what the check found after a language switch.
+  form.deutschbtnClick();
+  QVERIFY(form.startPage->updatebutton->text() != slot(16, "de"));
+  QVERIFY(!form.startPage->updatebutton->text().isEmpty());
 }
 
 void TestUpdates::listResult_data() {
@@ -200,8 +223,14 @@ void TestUpdates::listResult() {
   QCOMPARE(form.updatesPage->pobierzbtn->isVisible(), download);
   if (!listShown)
     QCOMPARE(form.updatesPage->Label16->text(), slot(145));
-  if (title == "bad")
+  if (title == "bad") {
     QCOMPARE(started.dialogs.count(ScriptedDialogs::Kind::Information), 4);
+    // Each refusal but the last promises another request; the last does not.
+    const QVector<ScriptedDialogs::Shown>& shown = started.dialogs.shown();
+    for (int i = 0; i < shown.size() - 1; ++i)
+      QCOMPARE(shown[i].text, slot(146));
+    QVERIFY2(shown.last().text != slot(146), qPrintable(shown.last().text));
+  }
   if (download) {
     QVERIFY(server_->requests.last().contains("&lang=en"));
   }
