@@ -208,6 +208,12 @@ void TestArchive::unreadableFileListedBesideGoodOnes() {
   QCOMPARE(form.archivePage->AdvSmoothListBox1->item(1).progress, -1);
   QVERIFY(!form.archivePage->AdvSmoothListBox1->item(1).note.isEmpty());
   QCOMPARE(form.archivePage->AdvSmoothListBox1->item(2).progress, 88);
+  // Its details say that it cannot be read, not an empty score.
+  form.archivePage->AdvSmoothListBox1ItemClick(1);
+  const QString details = form.archivePage->Label19->text();
+  const QString note = form.archivePage->AdvSmoothListBox1->item(1).note;
+  QVERIFY2(details.compare(note, Qt::CaseInsensitive) == 0, qPrintable(details));
+  QVERIFY2(details.at(0).isUpper(), qPrintable(details));
   // Opening it tells why and changes nothing.
   form.archivePage->AdvSmoothListBox1->setSelectedIndex(1);
   form.archivePage->AdvSmoothButton93->click();

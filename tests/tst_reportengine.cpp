@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "reports/engine/expression.h"
+#include "reports/engine/pdfinfo.h"
 #include "reports/engine/previewdialog.h"
 #include "reports/engine/report.h"
 #include "testsupport.h"
@@ -22,6 +23,35 @@ using reports::engine::Report;
 Q_DECLARE_METATYPE(ExportFormat)
 
 namespace {
+
+using reports::engine::pdfTextString;
+using reports::engine::withDocumentInfo;
+
+// The Info dictionary a PDF reader finds: the last trailer names the object, the last
+// cross-reference section gives its offset. Empty when any step fails.
+QByteArray newestInfoDictionary(const QByteArray& pdf) {
+  const qsizetype trailerAt = pdf.lastIndexOf("trailer");
+  const qsizetype xrefAt = pdf.lastIndexOf("xref\n", trailerAt);
+  if (trailerAt < 0 || xrefAt < 0)
+    return {};
+  const QRegularExpressionMatch info = QRegularExpression(QStringLiteral("/Info (\\d+) (\\d+) R"))
+                                           .match(QString::fromLatin1(pdf.mid(trailerAt)));
+  if (!info.hasMatch())
+    return {};
+  const int object = info.captured(1).toInt();
+  const QList<QByteArray> lines = pdf.mid(xrefAt, trailerAt - xrefAt).split('\n');
+  const QList<QByteArray> subsection = lines.value(1).split(' ');
+  const int first = subsection.value(0).toInt();
+  const int index = object - first + 2;
+  if (object < first || index >= lines.size())
+    return {};
+  const qsizetype offset = lines[index].left(10).toLongLong();
+  const QByteArray header =
+      info.captured(1).toLatin1() + ' ' + info.captured(2).toLatin1() + " obj";
+  if (pdf.mid(offset, header.size()) != header)
+    return {};
+  return pdf.mid(offset, pdf.indexOf("endobj", offset) - offset);
+}
 
 // A one-page (or more) template around the given page contents.
 QByteArray templateWith(const QByteArray& pages) {
@@ -138,6 +168,8 @@ class TestReportEngine : public QObject {
   void resultReportTemplatePreparesAllPages();
   void questionExportTemplatePreparesOnePage();
   void exportsPdf();
+  void documentInfoUpdate_data();
+  void documentInfoUpdate();
   void exportsHtmlEscapedWithPictures();
   void exportsOneJpegPerPage();
   void namesJpegPages_data();
@@ -487,6 +519,67 @@ void TestReportEngine::exportsPdf() {
   QVERIFY(pdf.contains("Velmora"));
   // The vendor's address is a real link on every page.
   QVERIFY(pdf.count("/URI (https://www.velmora.example/)") >= 26);
+  // The author and the subject are in the document information a viewer shows, not only
+  // in the XMP metadata.
+  const QByteArray info = newestInfoDictionary(pdf);
+  QVERIFY2(info.contains("/Author " + pdfTextString(QStringLiteral("Velmora"))), info.constData());
+  QVERIFY2(info.contains("/Subject " + pdfTextString(QStringLiteral("Roadquiz"))),
+           info.constData());
+  QVERIFY2(info.contains("/Title "), info.constData());
+}
+
+void TestReportEngine::documentInfoUpdate_data() {
+  QTest::addColumn<QByteArray>("pdf");
+  QTest::addColumn<bool>("updated");
+  QTest::addColumn<QByteArray>("kept");
+  const QByteArray body =
+      "%PDF-1.4\n1 0 obj\n<<\n/Title (a \\) (nested) title)\n/Producer <FEFF0051>\n"
+      "/CreationDate (D:20150127)\n>>\nendobj\n11 0 obj\n<< /Type /Catalog >>\nendobj\n";
+  const QByteArray xref = "xref\n0 2\n0000000000 65535 f \n0000000009 00000 n \n";
+  QTest::newRow("as Qt writes it")
+      << body + xref + "trailer\n<<\n/Size 12 \n/Info 1 0 R\n/Root 11 0 R\n>>\nstartxref\n" +
+             QByteArray::number(body.size()) + " \n%%EOF\n"
+      << true << QByteArray("/Title (a \\) (nested) title)");
+  QTest::newRow("with an ID and no final newline")
+      << body + xref +
+             "trailer << /Size 12 /Root 11 0 R /Info 1 0 R /ID [<AB> <CD>] >>\nstartxref\n" +
+             QByteArray::number(body.size()) + "\n%%EOF"
+      << true << QByteArray("/ID [<AB> <CD>]");
+  QTest::newRow("an author already there is replaced")
+      << QByteArray("1 0 obj\n<< /Author (Someone) >>\nendobj\n") + xref +
+             "trailer\n<< /Size 2 /Root 3 0 R /Info 1 0 R >>\nstartxref\n0\n%%EOF\n"
+      << true << QByteArray();
+  QTest::newRow("no trailer") << body << false << QByteArray();
+  QTest::newRow("trailer cut off")
+      << body + xref + "trailer\n<< /Size 12 /Info 1 0 R /Root" << false << QByteArray();
+  QTest::newRow("info object missing")
+      << QByteArray("trailer << /Size 2 /Root 3 0 R /Info 7 0 R >>\nstartxref\n0\n%%EOF") << false
+      << QByteArray();
+  QTest::newRow("string never closed")
+      << QByteArray("1 0 obj\n<< /Title (open >>\nendobj\n") +
+             "trailer << /Size 2 /Root 3 0 R /Info 1 0 R >>\nstartxref\n0\n%%EOF"
+      << false << QByteArray();
+}
+
+void TestReportEngine::documentInfoUpdate() {
+  QFETCH(QByteArray, pdf);
+  QFETCH(bool, updated);
+  QFETCH(QByteArray, kept);
+  const QByteArray out = withDocumentInfo(pdf, {{"Author", QStringLiteral("Velmora Ł")}});
+  if (!updated) {
+    QCOMPARE(out, pdf);
+    return;
+  }
+  // The original bytes stay in front; what follows is a complete incremental update.
+  QVERIFY(out.startsWith(pdf));
+  QVERIFY(out.endsWith("%%EOF\n"));
+  const QByteArray info = newestInfoDictionary(out);
+  QCOMPARE(info.count("/Author "), 1);
+  QVERIFY2(info.contains("/Author <FEFF00560065006C006D006F007200610020"
+                         "0141>"),
+           info.constData());
+  if (!kept.isEmpty())
+    QVERIFY2(out.mid(pdf.size()).contains(kept), out.mid(pdf.size()).constData());
 }
 
 void TestReportEngine::exportsHtmlEscapedWithPictures() {

@@ -223,11 +223,17 @@ void ArchivePage::AdvSmoothListBox1ItemClick(int index) {
   const QString name = archiveNames_.at(index);
   const StoredTest stored = storedTests_.get(folder() + name);
   Label18->setText(shell_.s(115) + QLatin1Char(' ') + readableName(name, shell_.s(116)));
-  const QString note = stored.readable ? (stored.passed ? shell_.s(113) : shell_.s(114))
-                                       : unreadableNote(shell_.state().currentLanguage);
-  Label19->setText(shell_.s(117) + QStringLiteral(": ") +
-                   (stored.readable ? QString::number(stored.percent) : QString()) +
-                   QLatin1Char(' ') + shell_.s(118) + QLatin1Char(' ') + note.toLower());
+  if (stored.readable) {
+    const QString note = stored.passed ? shell_.s(113) : shell_.s(114);
+    Label19->setText(shell_.s(117) + QStringLiteral(": ") + QString::number(stored.percent) +
+                     QLatin1Char(' ') + shell_.s(118) + QLatin1Char(' ') + note.toLower());
+  } else {
+    // No score to show: the line says why instead of "Score:  %, test …".
+    QString note = unreadableNote(shell_.state().currentLanguage);
+    if (!note.isEmpty())
+      note[0] = note.at(0).toUpper();
+    Label19->setText(note);
+  }
   Panel3->show();
 }
 

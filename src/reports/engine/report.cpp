@@ -1,5 +1,6 @@
 #include "reports/engine/report.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 
 #include "platform/atomicfile.h"
 #include "reports/engine/expression.h"
+#include "reports/engine/pdfinfo.h"
 #include "reports/engine/report_p.h"
 
 namespace reports::engine {
@@ -396,11 +398,14 @@ bool Report::exportPdf(const QString& file, QString* error, QWidget* progressPar
       *error = out.errorString();
     return false;
   }
-  QPdfWriter writer(out.device());
+  // Built in memory, so that the document information can be completed before the file
+  // is written.
+  QBuffer document;
+  document.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&document);
   writer.setResolution(kPdfResolution);
   writer.setTitle(d->layout.title);
   writer.setCreator(d->layout.author);
-  // Qt writes the author and the subject only through the XMP metadata.
   writer.setDocumentXmpMetadata(xmpMetadata(d->layout.title, d->layout.author, d->layout.subject));
   writer.setPageLayout(pageLayoutMm(d->pages.first().sizeMm));
   QPainter painter;
@@ -424,7 +429,10 @@ bool Report::exportPdf(const QString& file, QString* error, QWidget* progressPar
       *error = QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(file));
     return false;
   }
-  if (!out.commit()) {
+  // Qt writes the author and the subject only into the XMP metadata.
+  const QByteArray pdf = withDocumentInfo(
+      document.data(), {{"Author", d->layout.author}, {"Subject", d->layout.subject}});
+  if (!out.write(pdf) || !out.commit()) {
     if (error)
       *error = out.errorString();
     return false;
