@@ -14,10 +14,10 @@
 #include <QPieSlice>
 #include <QTimer>
 
-#include "app/tform1.h"
 #include "controls/roundbutton.h"
 #include "shell/uikit.h"
 #include "stats/statsfile.h"
+#include "shell/shell.h"
 
 namespace {
 
